@@ -1,0 +1,156 @@
+#include "simulated_desktop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "../utf16_text.h"
+
+namespace tavrino::platform {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The shell's default grid for medium icons at 100 % scale.
+constexpr int kGridLeft = 20;
+constexpr int kGridTop = 2;
+constexpr int kCellWidth = 76;
+constexpr int kCellHeight = 102;
+
+ordered_json icon_to_json(const SimulatedIcon& icon)
+{
+    ordered_json entry = ordered_json::object();
+    if (is_valid_utf16(icon.name)) {
+        entry["name"] = utf16_to_utf8(icon.name);
+    } else {
+        // JSON text cannot carry a lone surrogate: keep the code units.
+        entry["name_utf16"] = std::vector<unsigned>(icon.name.begin(), icon.name.end());
+    }
+    entry["x"] = icon.x;
+    entry["y"] = icon.y;
+    return entry;
+}
+
+SimulatedIcon icon_from_json(const ordered_json& entry)
+{
+    SimulatedIcon icon;
+    if (entry.contains("name_utf16")) {
+        for (unsigned unit : entry.at("name_utf16").get<std::vector<unsigned>>())
+            icon.name += static_cast<char16_t>(unit);
+    } else {
+        const auto name = utf8_to_utf16(entry.at("name").get<std::string>());
+        if (!name)
+            throw std::runtime_error("icon name is not UTF-8");
+        icon.name = *name;
+    }
+    icon.x = entry.at("x").get<std::int32_t>();
+    icon.y = entry.at("y").get<std::int32_t>();
+    return icon;
+}
+
+} // namespace
+
+SimulatedDesktop make_default_desktop(const ScreenRect& screen)
+{
+    static const char16_t* const names[] = {
+        u"Recycle Bin", u"This PC",  u"Network",  u"Control Panel", u"User",     u"Documents",
+        u"Downloads",   u"Pictures", u"Music",    u"Videos",        u"Résumé 2024.docx", u"日本語メモ.txt",
+    };
+    const int rows = std::max(1, (screen.height - kGridTop) / kCellHeight);
+    SimulatedDesktop desktop;
+    int index = 0;
+    for (const char16_t* name : names) {
+        SimulatedIcon icon;
+        icon.name = name;
+        icon.x = kGridLeft + (index / rows) * kCellWidth;
+        icon.y = kGridTop + (index % rows) * kCellHeight;
+        desktop.icons.push_back(icon);
+        ++index;
+    }
+    return desktop;
+}
+
+std::string layout_name(DesktopLayout layout)
+{
+    switch (layout) {
+    case DesktopLayout::Progman:
+        return "progman";
+    case DesktopLayout::WorkerW:
+        return "workerw";
+    case DesktopLayout::None:
+        return "none";
+    }
+    return "progman";
+}
+
+std::optional<DesktopLayout> layout_from_name(const std::string& name)
+{
+    for (DesktopLayout layout : {DesktopLayout::Progman, DesktopLayout::WorkerW, DesktopLayout::None}) {
+        if (layout_name(layout) == name)
+            return layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error)
+            *error = "cannot open " + path;
+        return std::nullopt;
+    }
+    try {
+        const ordered_json document = ordered_json::parse(in);
+        SimulatedDesktop desktop;
+        const auto layout = layout_from_name(document.value("layout", std::string("progman")));
+        if (!layout)
+            throw std::runtime_error("unknown layout");
+        desktop.layout = *layout;
+        desktop.icons_visible = document.value("icons_visible", true);
+        for (const auto& entry : document.at("icons"))
+            desktop.icons.push_back(icon_from_json(entry));
+        return desktop;
+    } catch (const std::exception& failure) {
+        if (error)
+            *error = path + ": " + failure.what();
+        return std::nullopt;
+    }
+}
+
+bool save_desktop_file(const std::string& path, const SimulatedDesktop& desktop, std::string* error)
+{
+    ordered_json document = ordered_json::object();
+    document["layout"] = layout_name(desktop.layout);
+    document["icons_visible"] = desktop.icons_visible;
+    document["icons"] = ordered_json::array();
+    for (const auto& icon : desktop.icons)
+        document["icons"].push_back(icon_to_json(icon));
+
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            if (error)
+                *error = "cannot write " + temporary;
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code code;
+    std::filesystem::rename(temporary, path, code);
+    if (code) {
+        if (error)
+            *error = "cannot replace " + path + ": " + code.message();
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace tavrino::platform

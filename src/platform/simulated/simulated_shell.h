@@ -1,0 +1,137 @@
+#pragma once
+// An in-process stand-in for Explorer: a window tree with the desktop's list
+// view, a shell process whose memory the program reads and writes through
+// handles, and the list view's messages working on that memory byte for byte
+// as the real control does. Failures can be injected; every handle and block
+// is accounted for, so tests can prove that an operation released what it took.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../shell_api.h"
+#include "simulated_desktop.h"
+
+namespace tavrino::platform {
+
+struct SimulatedFaults {
+    bool deny_open_process = false;
+    bool fail_allocation = false;
+    int reads_before_failure = -1;   // successful ReadProcessMemory calls left; -1 never fails
+    int writes_before_failure = -1;  // the same for WriteProcessMemory
+    bool hang_on_broadcast = false;  // a window ignores WM_SETTINGCHANGE until the time-out
+};
+
+class SimulatedShell : public ShellApi {
+public:
+    explicit SimulatedShell(SimulatedDesktop desktop = {}, ScreenRect virtual_screen = {});
+    ~SimulatedShell() override;
+
+    // Keeps the desktop in `path`: loads it (or creates it from `fallback` when
+    // the file does not exist), reloads it when another program changed the
+    // file, and writes every change back once the list view repaints.
+    bool attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback, std::string* error);
+
+    // --- controls for tests and the helper tool ---
+    SimulatedDesktop desktop() const;
+    void set_desktop(SimulatedDesktop desktop);
+    void set_layout(DesktopLayout layout);
+    void set_virtual_screen(ScreenRect screen);
+    void set_faults(const SimulatedFaults& faults);
+    // Explorer restarted: every window and the shell process get new handles.
+    void restart_shell();
+
+    // --- accounting ---
+    int open_process_handles() const;
+    int live_blocks() const;
+    int memory_violations() const;  // accesses outside every block: Explorer would crash
+    bool redraw_enabled() const;
+    int messages_sent() const;      // SendMessageW calls, whatever the window
+    // Control events in order: "redraw 0", "redraw 1", "invalidate", "free",
+    // "close process", "settingchange <area>", "show <cmd>", "post <msg>".
+    std::vector<std::string> journal() const;
+    void clear_journal();
+    WindowHandle listview_handle() const;
+    WindowHandle desktop_view_handle() const;
+    ProcessId shell_process_id() const;
+
+    // --- ShellApi ---
+    WindowHandle find_window(const std::u16string& class_name) override;
+    WindowHandle find_window_ex(WindowHandle parent, WindowHandle child_after,
+                                const std::u16string& class_name) override;
+    void enum_windows(const std::function<bool(WindowHandle)>& callback) override;
+    ProcessId get_window_thread_process_id(WindowHandle window) override;
+    ProcessHandle open_process(std::uint32_t access, bool inherit, ProcessId pid) override;
+    RemoteAddress virtual_alloc_ex(ProcessHandle process, RemoteAddress preferred, std::size_t size,
+                                   std::uint32_t allocation_type, std::uint32_t protect) override;
+    bool virtual_free_ex(ProcessHandle process, RemoteAddress address, std::size_t size,
+                         std::uint32_t free_type) override;
+    bool read_process_memory(ProcessHandle process, RemoteAddress address, void* buffer, std::size_t size) override;
+    bool write_process_memory(ProcessHandle process, RemoteAddress address, const void* data,
+                              std::size_t size) override;
+    bool close_handle(std::uintptr_t handle) override;
+    std::intptr_t send_message(WindowHandle window, std::uint32_t message, std::uintptr_t wparam,
+                               std::intptr_t lparam) override;
+    bool send_message_timeout(WindowHandle window, std::uint32_t message, std::uintptr_t wparam,
+                              std::intptr_t lparam, std::uint32_t flags, std::uint32_t timeout_ms,
+                              std::uintptr_t* result) override;
+    bool post_message(WindowHandle window, std::uint32_t message, std::uintptr_t wparam,
+                      std::intptr_t lparam) override;
+    bool invalidate_rect(WindowHandle window, bool erase) override;
+    bool is_window_visible(WindowHandle window) override;
+    bool show_window(WindowHandle window, int command) override;
+    int get_system_metrics(int index) override;
+    MutexHandle create_mutex(bool initial_owner, const std::u16string& name) override;
+    WindowHandle get_console_window() override;
+    std::uint32_t get_last_error() override;
+    std::string describe_error(std::uint32_t code) override;
+
+private:
+    struct Window {
+        WindowHandle handle;
+        std::u16string class_name;
+        WindowHandle parent;  // 0 for top-level windows
+        bool visible;
+    };
+    struct NamedMutex {
+        std::u16string name;
+        bool owner;  // false for a second handle to a mutex that already existed
+    };
+    struct Storage {
+        std::filesystem::path path;
+        std::filesystem::file_time_type stamp;
+    };
+
+    void rebuild_windows();
+    const Window* window(WindowHandle handle) const;
+    bool is_shell_process(ProcessHandle process) const;
+    // Bytes [address, address + size) inside one live block, or null.
+    std::uint8_t* memory_at(RemoteAddress address, std::size_t size);
+    std::intptr_t list_view_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam);
+    void persist();
+    void reload_if_changed();
+    void fail(std::uint32_t code) const;
+
+    mutable std::mutex mutex_;
+    SimulatedDesktop desktop_;
+    ScreenRect virtual_screen_;
+    SimulatedFaults faults_;
+    std::vector<Window> windows_;
+    std::uint32_t generation_ = 0;
+    std::map<ProcessHandle, ProcessId> process_handles_;
+    std::map<RemoteAddress, std::vector<std::uint8_t>> blocks_;
+    std::map<MutexHandle, NamedMutex> mutexes_;
+    std::uintptr_t next_handle_ = 0x1A4;
+    RemoteAddress next_block_ = 0x00007FF6'2A000000ull;
+    bool redraw_ = true;
+    bool dirty_ = false;
+    int memory_violations_ = 0;
+    int messages_ = 0;
+    std::vector<std::string> journal_;
+    std::optional<Storage> storage_;
+};
+
+} // namespace tavrino::platform
