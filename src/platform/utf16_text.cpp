@@ -89,9 +89,12 @@ std::string utf16_to_utf8(const std::u16string& text)
     return out;
 }
 
-std::optional<std::u16string> utf8_to_utf16(const std::string& text)
+namespace {
+
+// Decodes strictly; returns the offset of the first byte that is not part of
+// a well-formed sequence, or nothing when the whole text is UTF-8.
+std::optional<std::size_t> decode_utf8(const std::string& text, std::u16string& out)
 {
-    std::u16string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -111,19 +114,19 @@ std::optional<std::u16string> utf8_to_utf16(const std::string& text)
             code_point = lead & 0x07;
             length = 4;
         } else {
-            return std::nullopt;
+            return i;
         }
         if (i + length > text.size())
-            return std::nullopt;
+            return i;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80)
-                return std::nullopt;
+                return i;
             code_point = (code_point << 6) | (next & 0x3F);
         }
         const bool overlong = (length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000);
         if (overlong || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF))
-            return std::nullopt;
+            return i;
         if (code_point >= 0x10000) {
             code_point -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (code_point >> 10));
@@ -133,7 +136,23 @@ std::optional<std::u16string> utf8_to_utf16(const std::string& text)
         }
         i += length;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::u16string> utf8_to_utf16(const std::string& text)
+{
+    std::u16string out;
+    if (decode_utf8(text, out))
+        return std::nullopt;
     return out;
+}
+
+std::optional<std::size_t> first_invalid_utf8_offset(const std::string& text)
+{
+    std::u16string ignored;
+    return decode_utf8(text, ignored);
 }
 
 } // namespace tavrino::platform

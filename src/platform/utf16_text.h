@@ -19,5 +19,7 @@ bool is_valid_utf16(const std::u16string& text);
 std::string utf16_to_utf8(const std::u16string& text);
 // Empty optional when `text` is not valid UTF-8.
 std::optional<std::u16string> utf8_to_utf16(const std::string& text);
+// Offset of the first byte that breaks UTF-8, or nothing for valid text.
+std::optional<std::size_t> first_invalid_utf8_offset(const std::string& text);
 
 } // namespace tavrino::platform

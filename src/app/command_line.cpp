@@ -1,0 +1,70 @@
+#include "command_line.h"
+
+#include <QCoreApplication>
+
+namespace tavrino {
+namespace {
+
+OptionSpec lang_option()
+{
+    return {QStringLiteral("lang"), QStringLiteral("LANG"),
+            QStringLiteral("Set UI language for this session (e.g. en, it_IT)")};
+}
+
+OptionSpec choose_lang_option()
+{
+    return {QStringLiteral("choose-lang"), {}, QStringLiteral("Show language picker at startup")};
+}
+
+CommandLineResult interpret(const OptionParser& parser, const QStringList& arguments)
+{
+    const ParsedOptions parsed = parser.parse(arguments);
+    CommandLineResult result;
+    switch (parsed.status) {
+    case ParsedOptions::Status::Help:
+        result.action = CommandLineResult::Action::PrintHelp;
+        result.text = parser.help_text();
+        return result;
+    case ParsedOptions::Status::Error:
+        result.action = CommandLineResult::Action::Fail;
+        result.text = parser.error_text(parsed.error);
+        return result;
+    case ParsedOptions::Status::Ok:
+        break;
+    }
+    CommandLineOptions& options = result.options;
+    options.backup = parsed.has_flag(QStringLiteral("backup"));
+    options.silent = parsed.has_flag(QStringLiteral("silent"));
+    options.choose_lang = parsed.has_flag(QStringLiteral("choose-lang"));
+    if (parsed.has_value(QStringLiteral("restore")))
+        options.restore = parsed.value(QStringLiteral("restore"));
+    if (parsed.has_value(QStringLiteral("lang")))
+        options.lang = parsed.value(QStringLiteral("lang"));
+    return result;
+}
+
+} // namespace
+
+CommandLineResult parse_language_options(const QString& program, const QStringList& arguments)
+{
+    const OptionParser parser(program, QStringLiteral("Tavrino CLI"), {lang_option(), choose_lang_option()}, false);
+    return interpret(parser, arguments);
+}
+
+CommandLineResult parse_command_line(const QString& program, const QStringList& arguments)
+{
+    const OptionParser parser(
+        program, QStringLiteral("Tavrino CLI"),
+        {
+            {QStringLiteral("backup"), {}, QCoreApplication::translate("CLI", "Perform a backup")},
+            {QStringLiteral("restore"), QStringLiteral("FILENAME"),
+             QCoreApplication::translate("CLI", "Restore a specific backup or latest")},
+            {QStringLiteral("silent"), {}, QCoreApplication::translate("CLI", "Run without showing the GUI")},
+            lang_option(),
+            choose_lang_option(),
+        },
+        true);
+    return interpret(parser, arguments);
+}
+
+} // namespace tavrino

@@ -1,0 +1,35 @@
+#pragma once
+// Tavrino's options, read in two passes: the language options early in
+// start-up, then every option once the language is installed.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "option_parser.h"
+
+namespace tavrino {
+
+struct CommandLineOptions {
+    bool backup = false;
+    std::optional<QString> restore;
+    bool silent = false;
+    std::optional<QString> lang;
+    bool choose_lang = false;
+
+    // --silent, --backup, or --restore with a non-empty value.
+    bool is_headless() const { return silent || backup || (restore && !restore->isEmpty()); }
+};
+
+struct CommandLineResult {
+    enum class Action { Run, PrintHelp, Fail };
+    Action action = Action::Run;
+    CommandLineOptions options;
+    QString text;  // the help for PrintHelp, usage and error for Fail
+};
+
+// First pass: --lang and --choose-lang only, without -h.
+CommandLineResult parse_language_options(const QString& program, const QStringList& arguments);
+// Second pass: every option, with help texts in the installed language.
+CommandLineResult parse_command_line(const QString& program, const QStringList& arguments);
+
+} // namespace tavrino

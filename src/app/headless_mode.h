@@ -1,0 +1,13 @@
+#pragma once
+#include <QSettings>
+
+#include "command_line.h"
+#include "platform/shell_api.h"
+
+namespace tavrino {
+
+// Runs the one command-line operation (backup wins over restore) on the
+// calling thread and returns the process's exit status.
+int run_headless(const CommandLineOptions& options, const QSettings& settings, platform::ShellApi& shell);
+
+} // namespace tavrino

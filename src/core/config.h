@@ -1,0 +1,57 @@
+#pragma once
+// Application constants, the program's directories and the lookup of the
+// data files delivered with it.
+#include <QString>
+
+#include "platform/win32_constants.h"
+
+namespace tavrino {
+
+struct Config {
+    // Absolute path of `icon_backups` in the application directory.
+    static QString BACKUP_DIR();
+    // Trimmed text of version.txt, or "0.0.0" when it cannot be read.
+    static QString VERSION();
+
+    static constexpr const char* VERSION_FILE = "version.txt";
+    static constexpr int REMOTE_BUFFER_SIZE = 4096;
+    static constexpr int TEXT_BUFFER_OFFSET = 256;
+    static constexpr int PREVIEW_WIDTH = 450;
+    static constexpr int PREVIEW_HEIGHT = 340;
+    static constexpr int SHORTCUTS_DIALOG_MIN_WIDTH = 400;
+    static constexpr int SHORTCUTS_DIALOG_MIN_HEIGHT = 350;
+    static constexpr int AUTO_SAVE_SKIP_SECONDS = 20;
+    static constexpr int TRAY_NOTIFICATION_DURATION = 2000;
+    static constexpr int UPDATE_CHECK_DELAY_MS = 10000;
+    static constexpr const char* THEME_MODE_DEFAULT = "system";
+};
+
+struct Win32Constants {
+    static constexpr std::uint32_t LVM_GETITEMCOUNT = win32::LVM_GETITEMCOUNT;
+    static constexpr std::uint32_t LVM_GETITEMTEXTW = win32::LVM_GETITEMTEXTW;
+    static constexpr std::uint32_t LVM_GETITEMPOSITION = win32::LVM_GETITEMPOSITION;
+    static constexpr std::uint32_t LVM_SETITEMPOSITION = win32::LVM_SETITEMPOSITION;
+    static constexpr std::uint32_t MEM_COMMIT = win32::MEM_COMMIT;
+    static constexpr std::uint32_t MEM_RELEASE = win32::MEM_RELEASE;
+    static constexpr std::uint32_t PAGE_READWRITE = win32::PAGE_READWRITE;
+};
+
+// Remembers the program path as the process was started (argv[0]); call it
+// first thing in main. Until then the directory of the running binary is used.
+void set_program_path(const QString& argv0);
+
+// The directory holding the executable as it was started: links are not
+// resolved, and a bare name is looked up in PATH.
+QString application_directory();
+QString application_directory_for(const QString& argv0, const QString& working_directory,
+                                   const QString& path_variable);
+
+// The directory of the read-only data files, and a file in it. The result is
+// not checked for existence.
+QString resource_base_directory();
+QString resource_path(const QString& relative);
+
+// Reads a version file as the program does for VERSION.
+QString read_version_file(const QString& path);
+
+} // namespace tavrino

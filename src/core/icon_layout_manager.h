@@ -1,0 +1,77 @@
+#pragma once
+// The engine: reads the desktop's icons from the shell's list view, saves
+// them as a backup, moves them back from one, and manages the backup store.
+// It holds nothing mutable besides the list view's handle, so one engine may
+// serve several threads; each operation takes and releases its own resources.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "backup_store.h"
+#include "icon_map.h"
+#include "platform/shell_api.h"
+
+namespace tavrino {
+
+using ProgressCallback = std::function<void(int)>;
+
+// Creating the engine failed: no desktop list view, or no backup directory.
+class EngineCreationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RestoreResult {
+    bool success = false;
+    std::optional<nlohmann::ordered_json> display_metadata;  // as stored in the backup
+};
+
+struct EngineEnvironment {
+    QString backup_dir;  // empty: Config::BACKUP_DIR()
+    std::function<nlohmann::ordered_json()> display_metadata;  // empty: the screens Qt reports
+    std::function<QDateTime()> clock;                          // empty: the local time now
+};
+
+class IconLayoutManager {
+public:
+    explicit IconLayoutManager(platform::ShellApi& shell, EngineEnvironment environment = {});
+
+    platform::WindowHandle hwnd_listview() const { return hwnd_listview_; }
+    QString backup_dir() const { return store_.directory(); }
+
+    IconMap get_current_icon_positions() const;
+
+    bool save(const LogCallback& log_callback, const ProgressCallback& progress_callback = {},
+              const QString& description = {}, int max_backup_count = 0) const;
+
+    // `filename` is relative to the backup directory (an absolute path is
+    // used as it is); empty restores the newest backup. Throws
+    // BackupEncodingError when the file is not UTF-8 text.
+    RestoreResult restore(const LogCallback& log_callback, const QString& filename = {},
+                          const ProgressCallback& progress_callback = {}, bool enable_scaling = false) const;
+
+    QStringList get_all_backup_filenames() const { return store_.get_all_backup_filenames(); }
+    std::optional<QString> get_latest_backup_filename() const { return store_.get_latest_backup_filename(); }
+    std::optional<QString> get_latest_backup_path() const { return store_.get_latest_backup_path(); }
+    bool delete_backup(const QString& filename) const { return store_.delete_backup(filename); }
+    bool delete_all_backups(const LogCallback& log_callback) const { return store_.delete_all_backups(log_callback); }
+    void cleanup_old_backups(int max_count, const LogCallback& log_callback) const
+    {
+        store_.cleanup_old_backups(max_count, log_callback);
+    }
+
+private:
+    nlohmann::ordered_json current_display_metadata() const;
+    QDateTime now() const;
+
+    platform::ShellApi& shell_;
+    EngineEnvironment environment_;
+    BackupStore store_;
+    platform::WindowHandle hwnd_listview_ = 0;
+};
+
+} // namespace tavrino
