@@ -11,17 +11,20 @@ namespace tavrino::platform {
 ListViewSession::ListViewSession(ShellApi& shell, WindowHandle listview)
     : shell_(shell), listview_(listview)
 {
-    const ProcessId pid = shell_.get_window_thread_process_id(listview_);
-    if (pid == 0)
-        fail("Cannot find the process of the desktop list view");
-    process_ = shell_.open_process(win32::PROCESS_ALL_ACCESS, false, pid);
-    if (process_ == 0)
-        fail("Cannot open the shell process");
-    buffer_ = shell_.virtual_alloc_ex(process_, 0, REMOTE_BUFFER_SIZE, win32::MEM_COMMIT, win32::PAGE_READWRITE);
-    if (buffer_ == 0) {
-        const std::uint32_t code = shell_.get_last_error();
+    // The destructor does not run for a constructor that throws: release here.
+    try {
+        const ProcessId pid = shell_.get_window_thread_process_id(listview_);
+        if (pid == 0)
+            fail("Cannot find the process of the desktop list view");
+        process_ = shell_.open_process(win32::PROCESS_ALL_ACCESS, false, pid);
+        if (process_ == 0)
+            fail("Cannot open the shell process");
+        buffer_ = shell_.virtual_alloc_ex(process_, 0, REMOTE_BUFFER_SIZE, win32::MEM_COMMIT, win32::PAGE_READWRITE);
+        if (buffer_ == 0)
+            fail("Cannot allocate memory in the shell process");
+    } catch (...) {
         release();
-        throw ShellError("Cannot allocate memory in the shell process: " + shell_.describe_error(code), code);
+        throw;
     }
 }
 
@@ -43,7 +46,6 @@ void ListViewSession::release()
 void ListViewSession::fail(const std::string& action)
 {
     const std::uint32_t code = shell_.get_last_error();
-    release();
     throw ShellError(action + ": " + shell_.describe_error(code), code);
 }
 

@@ -13,7 +13,8 @@ inline constexpr std::int32_t TEXT_BUFFER_CHARS = 512;
 
 // One operation's access to the list view's items: opens the owning
 // process and allocates one buffer in it, and releases both (buffer first,
-// then the handle) when destroyed, whatever happened in between.
+// then the handle) when destroyed or released, whatever happened in between;
+// a failed read leaves that to the owner, which may have more to do first.
 // Failures throw ShellError; a name that is not UTF-16 throws InvalidTextError
 // from the caller's conversion, not from here.
 class ListViewSession {

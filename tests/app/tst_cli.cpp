@@ -1,0 +1,235 @@
+// The program as a user runs it: a link to the built binary in a fresh
+// directory, which therefore becomes its application directory.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+
+    QString app_dir() const { return home_->filePath(QStringLiteral("app")); }
+    QString backups() const { return app_dir() + QStringLiteral("/icon_backups"); }
+
+    void set_screen(int width, int height) const
+    {
+        QFile file(home_->filePath(QStringLiteral("screens.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral(R"({"screens":[{"name":"Main","x":0,"y":0,"width":%1,"height":%2,"dpr":1}]})")
+                       .arg(width)
+                       .arg(height)
+                       .toUtf8());
+    }
+
+    Run run(const QString& program, const QStringList& arguments, const QString& path_variable = {}) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + home_->filePath(QStringLiteral("screens.json")));
+        if (!path_variable.isEmpty())
+            environment.insert(QStringLiteral("PATH"), path_variable);
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home_->path());  // not the application directory
+        process.start(program, arguments);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000))
+            return {};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    Run tavrino(const QStringList& arguments) const { return run(app_dir() + QStringLiteral("/tavrino"), arguments); }
+    Run simdesk(const QStringList& arguments) const
+    {
+        return run(app_dir() + QStringLiteral("/tavrino-simdesk"), arguments);
+    }
+
+    QStringList backup_files() const { return QDir(backups()).entryList(QDir::Files, QDir::Name); }
+
+    // "index x y name" rows of tavrino-simdesk list, by name.
+    QPoint icon_position(const QString& name) const
+    {
+        const Run listing = simdesk({QStringLiteral("list")});
+        static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+(-?\\d+)\\s+(-?\\d+)  (.*)$"),
+                                            QRegularExpression::MultilineOption);
+        auto matches = row.globalMatch(listing.out);
+        while (matches.hasNext()) {
+            const auto match = matches.next();
+            if (match.captured(3) == name)
+                return {match.captured(1).toInt(), match.captured(2).toInt()};
+        }
+        return {INT_MIN, INT_MIN};
+    }
+
+    void write_file(const QString& path, const QByteArray& content) const
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private slots:
+    void init()
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("app")));
+        QVERIFY(QFile::link(QStringLiteral(TAVRINO_EXECUTABLE), app_dir() + QStringLiteral("/tavrino")));
+        QVERIFY(QFile::link(QStringLiteral(TAVRINO_SIMDESK_EXECUTABLE), app_dir() + QStringLiteral("/tavrino-simdesk")));
+        set_screen(1920, 1080);
+    }
+
+    void backup_then_restore_latest()
+    {
+        const Run backup = tavrino({QStringLiteral("--backup")});
+        QCOMPARE(backup.exit_code, 0);
+        QVERIFY2(backup.out.startsWith(QStringLiteral("Starting silent backup...\n[SILENT] Monitor Resolution: 1920x1080\n"
+                                                      "[SILENT] Found 12 icon(s). Starting scan...\n")),
+                 qPrintable(backup.out));
+        QVERIFY(backup.out.contains(QStringLiteral("[SILENT]   (Description: Silent CLI Backup)\n")));
+        const QStringList files = backup_files();
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^1920x1080_\\d{8}_\\d{6}\\.json$")).match(files[0]).hasMatch());
+        QVERIFY(QFile::exists(app_dir() + QStringLiteral("/history.log")));
+        QVERIFY(QFile::exists(app_dir() + QStringLiteral("/simulated_desktop.json")));
+
+        const QPoint saved = icon_position(QStringLiteral("Résumé 2024.docx"));
+        QVERIFY(saved.x() != INT_MIN);
+        QCOMPARE(simdesk({"move", "Résumé 2024.docx", "-300", "900"}).exit_code, 0);
+        QCOMPARE(simdesk({"shuffle", "3"}).exit_code, 0);
+        QVERIFY(icon_position(QStringLiteral("Résumé 2024.docx")) != saved);
+
+        const Run restore = tavrino({QStringLiteral("--rest"), QStringLiteral("LATEST")});
+        QCOMPARE(restore.exit_code, 0);
+        QVERIFY(restore.out.startsWith(QStringLiteral("Starting silent restore from: %1\n").arg(files[0])));
+        QVERIFY(restore.out.contains(QStringLiteral("[SILENT] ✓ Restored 12 icon(s)\n")));
+        QCOMPARE(icon_position(QStringLiteral("Résumé 2024.docx")), saved);
+    }
+
+    void backup_wins_over_restore()
+    {
+        const Run both = tavrino({QStringLiteral("--silent"), QStringLiteral("--backup"), QStringLiteral("--restore"),
+                                  QStringLiteral("latest")});
+        QCOMPARE(both.exit_code, 0);
+        QVERIFY(!both.out.contains(QStringLiteral("restore")));
+        QCOMPARE(backup_files().size(), 1);
+    }
+
+    void retention_limit_from_settings()
+    {
+        QDir().mkpath(backups());
+        for (const char* name : {"1920x1080_20200101_000000.json", "1920x1080_20200102_000000.json"})
+            write_file(backups() + u'/' + QLatin1String(name), "{}");
+        write_file(app_dir() + QStringLiteral("/settings.ini"), "[General]\ncleanup_limit=2\n");
+        QCOMPARE(tavrino({QStringLiteral("--backup")}).exit_code, 0);
+        const QStringList files = backup_files();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[0], QStringLiteral("1920x1080_20200102_000000.json"));
+    }
+
+    void restore_scales_to_the_current_screen()
+    {
+        set_screen(2560, 1440);
+        QDir().mkpath(backups());
+        write_file(app_dir() + QStringLiteral("/settings.ini"), "[General]\nadaptive_scaling_enabled=true\n");
+        QCOMPARE(simdesk({"reset"}).exit_code, 0);
+        write_file(backups() + QStringLiteral("/1920x1080_20240131_093005.json"),
+                   R"({"icons": {"Recycle Bin": [100, 50], "Network": [-100, 20]}})");
+        const Run restore = tavrino({QStringLiteral("--restore=1920x1080_20240131_093005.json")});
+        QCOMPARE(restore.exit_code, 0);
+        QVERIFY(restore.out.contains(QStringLiteral("[SILENT] ✓ Adaptive Scaling enabled: X=1.333, Y=1.333\n")));
+        QCOMPARE(icon_position(QStringLiteral("Recycle Bin")), QPoint(133, 66));
+        QCOMPARE(icon_position(QStringLiteral("Network")), QPoint(-133, 26));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("backup_content");  // written as 1920x1080_20240131_093005.json
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("latest of nothing") << QStringList{"--restore", "latest"} << QByteArray() << 1
+                                           << "Error: No backup files found for latest restore.\n" << "";
+        QTest::newRow("missing file") << QStringList{"--restore", "gone.json"} << QByteArray() << 1
+                                      << "[SILENT] ✗ Error: Backup file not found.\n" << "";
+        QTest::newRow("not UTF-8") << QStringList{"--restore", "latest"} << QByteArray("{\"icons\": {\"\xFF\": [1, 2]}}")
+                                   << 1 << "" << "'utf-8' codec can't decode byte 0xff in position 12";
+        QTest::newRow("byte-order mark") << QStringList{"--restore", "latest"} << QByteArray("\xEF\xBB\xBF{\"icons\": {}}")
+                                         << 1 << "[SILENT] ✗ Error: Invalid backup file format: " << "";
+        QTest::newRow("missing value") << QStringList{"--backup", "--restore"} << QByteArray() << 2 << ""
+                                       << "tavrino: error: argument --restore: expected one argument\n";
+        QTest::newRow("no window yet") << QStringList{} << QByteArray() << 1 << "" << "cannot open its main window";
+        QTest::newRow("empty restore value") << QStringList{"--restore="} << QByteArray() << 1 << ""
+                                             << "cannot open its main window";
+        QTest::newRow("silent alone") << QStringList{"--silent"} << QByteArray() << 0 << "" << "";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, backup_content);
+        QFETCH(int, exit_code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        if (!backup_content.isEmpty()) {
+            QDir().mkpath(backups());
+            write_file(backups() + QStringLiteral("/1920x1080_20240131_093005.json"), backup_content);
+        }
+        const Run result = tavrino(arguments);
+        QCOMPARE(result.exit_code, exit_code);
+        QVERIFY2(result.out.contains(out), qPrintable(result.out));
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        if (!arguments.contains(QStringLiteral("--backup")))
+            QVERIFY(backup_files().size() <= 1);
+    }
+
+    void no_desktop()
+    {
+        QCOMPARE(simdesk({"layout", "none"}).exit_code, 0);
+        const Run backup = tavrino({QStringLiteral("--backup")});
+        QCOMPARE(backup.exit_code, 1);
+        QVERIFY(backup.err.contains(
+            QStringLiteral("Unable to find desktop ListView control. Make sure desktop icons are visible.\n")));
+        QVERIFY(backup_files().isEmpty());
+
+        QCOMPARE(simdesk({"layout", "workerw"}).exit_code, 0);
+        QCOMPARE(tavrino({QStringLiteral("--backup")}).exit_code, 0);
+    }
+
+    void help()
+    {
+        const Run result = tavrino({QStringLiteral("--backup"), QStringLiteral("--help")});
+        QCOMPARE(result.exit_code, 0);
+        QVERIFY(result.out.startsWith(QStringLiteral("usage: tavrino [-h] [--backup]")));
+        QVERIFY(result.out.contains(QStringLiteral("Tavrino CLI")));
+        QVERIFY(backup_files().isEmpty());
+    }
+
+    void started_through_path()
+    {
+        // The shell finds the bare name in PATH and passes it on as argv[0].
+        const Run result = run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec tavrino --backup")},
+                               home_->filePath(QStringLiteral("nothing-here")) + u':' + app_dir());
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(backup_files().size(), 1);  // beside the link found in PATH
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
