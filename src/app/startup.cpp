@@ -20,18 +20,24 @@ namespace tavrino {
 namespace {
 
 // Without a display, Qt's default platform aborts the process; a headless
-// run must work on such a machine, so fall back to the offscreen platform.
+// run must work on such a machine, so fall back to the offscreen platform,
+// showing it a common full-HD screen when that description is installed.
 void choose_platform_without_display()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        const QString screens = resource_path(QStringLiteral("offscreen-screen.json"));
+        QByteArray platform = "offscreen";
+        if (QFileInfo::exists(screens))
+            platform += ":configfile=" + screens.toLocal8Bit();
+        qputenv("QT_QPA_PLATFORM", platform);
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
-    else
+    } else {
         qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    }
 #endif
 }
 

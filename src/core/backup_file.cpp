@@ -3,16 +3,17 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "json_reader.h"
 #include "json_writer.h"
 #include "platform/utf16_text.h"
 
 namespace tavrino {
 namespace {
 
-QString parser_message(const nlohmann::json::parse_error& error)
+QString parser_message(const std::string& error)
 {
     // Drop nlohmann's "[json.exception.parse_error.101] " prefix.
-    QString message = QString::fromUtf8(error.what());
+    QString message = QString::fromStdString(error);
     const qsizetype end = message.indexOf(QLatin1String("] "));
     if (message.startsWith(u'[') && end > 0)
         message = message.mid(end + 2);
@@ -51,11 +52,11 @@ std::variant<nlohmann::ordered_json, BackupReadFailure> read_backup_document(con
         return BackupReadFailure{BackupReadFailure::Kind::Syntax,
                                  QStringLiteral("Unexpected UTF-8 BOM: line 1 column 1 (char 0)")};
     }
-    try {
-        return nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const nlohmann::json::parse_error& error) {
+    nlohmann::ordered_json document;
+    std::string error;
+    if (!parse_ordered_json(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), document, error))
         return BackupReadFailure{BackupReadFailure::Kind::Syntax, parser_message(error)};
-    }
+    return document;
 }
 
 QString format_backup_timestamp(const QDateTime& time)

@@ -1,5 +1,7 @@
 #include "icon_map.h"
 
+#include "json_reader.h"
+
 namespace tavrino {
 
 void IconMap::set(const QString& name, QPoint position)
@@ -25,7 +27,7 @@ nlohmann::ordered_json IconMap::to_json() const
 {
     nlohmann::ordered_json icons = nlohmann::ordered_json::object();
     for (const auto& [name, position] : entries_)
-        icons[name.toStdString()] = {position.x(), position.y()};
+        append_new_member(icons, name.toStdString(), {position.x(), position.y()});  // names are unique
     return icons;
 }
 

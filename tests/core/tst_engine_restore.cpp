@@ -239,7 +239,7 @@ private slots:
         fixture.shell.set_faults(faults);
         if (fault == "surrogate") {
             auto desktop = fixture.shell.desktop();
-            desktop.icons[1].name = u"\xD83D";
+            desktop.icons[1].name = std::u16string(1, char16_t(0xD83D));  // a lone surrogate
             fixture.shell.set_desktop(desktop);
         }
         fixture.shell.clear_journal();

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds Tavrino with its tests and runs them.
+#   scripts/test.sh            the normal build (build/)
+#   scripts/test.sh --asan     AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   scripts/test.sh --tsan     ThreadSanitizer (build-tsan/)
+#   scripts/test.sh --all      the normal build, then the ASan+UBSan one
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-normal}
+
+run_suite() {
+    local build=$1; shift
+    "$root/scripts/build.sh" "$build" "$@"
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+}
+
+"$root/scripts/install-deps.sh"
+case "$mode" in
+    normal) run_suite "$root/build" ;;
+    --asan) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON ;;
+    --tsan) TSAN_OPTIONS=halt_on_error=1 run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON ;;
+    --all)
+        run_suite "$root/build"
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON ;;
+    *) echo "usage: scripts/test.sh [--asan|--tsan|--all]" >&2; exit 2 ;;
+esac
