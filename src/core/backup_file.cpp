@@ -84,7 +84,9 @@ bool write_backup_document(const QString& path, const nlohmann::ordered_json& do
 {
     QSaveFile file(path);
     // Text mode: CR LF line breaks on Windows, as every other text file there.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count:
+    // through the buffer, Qt 6.4's commit() reports success on a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -93,7 +95,8 @@ bool write_backup_document(const QString& path, const nlohmann::ordered_json& do
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())
         || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error() == QFileDevice::NoError ? QStringLiteral("the file could not be written completely (is the disk full?)")
+                                                          : file.errorString();
         file.cancelWriting();
         return false;
     }

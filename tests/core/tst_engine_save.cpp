@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "support/engine_fixture.h"
 #include "utils/helpers.h"
@@ -196,6 +198,30 @@ private slots:
         QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error saving (I/O): ")));
         QCOMPARE(fixture.shell.open_process_handles(), 0);
         QCOMPARE(fixture.shell.live_blocks(), 0);
+    }
+
+    void failed_write_keeps_the_existing_backup()
+    {
+        EngineFixture fixture({{"A", 1, 1}});
+        const QByteArray previous = "{\"icons\": {}}";
+        fixture.write_backup(kFileName, previous);
+        fixture.engine();
+
+        // A disk that fills up mid-write: files may not grow past 16 bytes.
+        struct rlimit saved_limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+        const auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small_limit = saved_limit;
+        small_limit.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
+        const bool saved = fixture.engine().save(fixture.log());
+        setrlimit(RLIMIT_FSIZE, &saved_limit);
+        std::signal(SIGXFSZ, saved_handler);
+
+        QVERIFY(!saved);
+        QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error saving (I/O): ")));
+        QCOMPARE(fixture.read_backup(kFileName), previous);
+        QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
     }
 
     void creation_failures()
