@@ -4,18 +4,11 @@
 #include <QtTest>
 
 #include "core/backup_store.h"
-#include "utils/logging_config.h"
+#include "support/recording_log.h"
 
 using namespace tavrino;
 
 namespace {
-
-// Collects what reaches the application log.
-class RecordingDestination : public LogDestination {
-public:
-    void write(const LogRecord& record) override { lines << record.message; }
-    QStringList lines;
-};
 
 // The order in which the file system lists these names.
 QStringList directory_order(const QString& path, const QStringList& names)
@@ -36,7 +29,7 @@ class TestBackupStore : public QObject {
 
     QTemporaryDir directory_;
     QStringList messages_;
-    std::shared_ptr<RecordingDestination> app_log_ = std::make_shared<RecordingDestination>();
+    test::ScopedRecordingLog app_log_;
 
     BackupStore store() const { return BackupStore(directory_.path()); }
     LogCallback log()
@@ -54,14 +47,12 @@ class TestBackupStore : public QObject {
     QStringList remaining() const { return QDir(directory_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
 
 private slots:
-    void initTestCase() { get_logger().add_destination(app_log_); }
-
     void init()
     {
         QDir(directory_.path()).removeRecursively();
         QDir().mkpath(directory_.path());
         messages_.clear();
-        app_log_->lines.clear();
+        app_log_.lines().clear();
     }
 
     void lists_newest_first_and_malformed_last()
@@ -106,12 +97,12 @@ private slots:
         QVERIFY(store().delete_backup(QStringLiteral("a.json")));
         QVERIFY(!QFile::exists(directory_.filePath(QStringLiteral("a.json"))));
         QVERIFY(store().delete_backup(QStringLiteral("a.json")));  // already gone counts as deleted
-        QVERIFY(app_log_->lines.isEmpty());
+        QVERIFY(app_log_.lines().isEmpty());
 
         QDir(directory_.path()).mkdir(QStringLiteral("folder.json"));
         QVERIFY(!store().delete_backup(QStringLiteral("folder.json")));
-        QCOMPARE(app_log_->lines.size(), 1);
-        QVERIFY(app_log_->lines[0].startsWith(
+        QCOMPARE(app_log_.lines().size(), 1);
+        QVERIFY(app_log_.lines()[0].startsWith(
             QStringLiteral("Error deleting file %1: ").arg(directory_.filePath(QStringLiteral("folder.json")))));
     }
 

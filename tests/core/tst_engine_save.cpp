@@ -6,19 +6,13 @@
 
 #include "support/engine_fixture.h"
 #include "utils/helpers.h"
-#include "utils/logging_config.h"
+#include "support/recording_log.h"
 
 using namespace tavrino;
 using tavrino::test::EngineFixture;
 using tavrino::test::Icon;
 
 namespace {
-
-class RecordingDestination : public LogDestination {
-public:
-    void write(const LogRecord& record) override { lines << record.message; }
-    QStringList lines;
-};
 
 const QString kFileName = QStringLiteral("1920x1080_20240131_093005.json");
 
@@ -251,18 +245,16 @@ private slots:
 
     void current_positions_on_failure_keep_what_was_read()
     {
-        auto app_log = std::make_shared<RecordingDestination>();
-        get_logger().add_destination(app_log);
+        test::ScopedRecordingLog app_log;
         EngineFixture fixture({{"A", 1, 1}, {"B", 2, 2}, {"C", 3, 3}});
         platform::SimulatedFaults faults;
         faults.reads_before_failure = 4;  // A and B are read in full
         fixture.shell.set_faults(faults);
         const IconMap icons = fixture.engine().get_current_icon_positions();
-        get_logger().remove_destination(app_log);
         QCOMPARE(icons.size(), 2);
         QCOMPARE(icons.value(QStringLiteral("B")).value(), QPoint(2, 2));
-        QCOMPARE(app_log->lines.size(), 1);
-        QVERIFY(app_log->lines[0].startsWith(QStringLiteral("Error reading current icon positions: ")));
+        QCOMPARE(app_log.lines().size(), 1);
+        QVERIFY(app_log.lines()[0].startsWith(QStringLiteral("Error reading current icon positions: ")));
         QCOMPARE(fixture.shell.live_blocks(), 0);
         QCOMPARE(fixture.shell.open_process_handles(), 0);
 

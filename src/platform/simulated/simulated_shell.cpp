@@ -93,10 +93,14 @@ void SimulatedShell::reload_if_changed()
     if (auto loaded = load_desktop_file(storage_->path.string(), nullptr)) {
         const DesktopLayout old_layout = desktop_.layout;
         desktop_ = std::move(*loaded);
-        if (desktop_.layout != old_layout)
+        if (desktop_.layout != old_layout) {
             rebuild_windows();
-        else if (const Window* view = window(desktop_view_handle()))
-            const_cast<Window*>(view)->visible = desktop_.icons_visible;
+        } else {
+            for (auto& candidate : windows_) {
+                if (candidate.class_name == kDefViewClass)
+                    candidate.visible = desktop_.icons_visible;
+            }
+        }
     }
     storage_->stamp = stamp;
 }
@@ -182,23 +186,25 @@ const SimulatedShell::Window* SimulatedShell::window(WindowHandle handle) const
     return nullptr;
 }
 
-WindowHandle SimulatedShell::listview_handle() const
+WindowHandle SimulatedShell::first_of_class(const std::u16string& class_name) const
 {
-    std::lock_guard lock(mutex_);
     for (const auto& candidate : windows_) {
-        if (candidate.class_name == kListViewClass)
+        if (candidate.class_name == class_name)
             return candidate.handle;
     }
     return 0;
 }
 
+WindowHandle SimulatedShell::listview_handle() const
+{
+    std::lock_guard lock(mutex_);
+    return first_of_class(kListViewClass);
+}
+
 WindowHandle SimulatedShell::desktop_view_handle() const
 {
-    for (const auto& candidate : windows_) {
-        if (candidate.class_name == kDefViewClass)
-            return candidate.handle;
-    }
-    return 0;
+    std::lock_guard lock(mutex_);
+    return first_of_class(kDefViewClass);
 }
 
 ProcessId SimulatedShell::shell_process_id() const
@@ -564,7 +570,7 @@ bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t mes
 bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, std::uintptr_t, std::intptr_t)
 {
     std::lock_guard lock(mutex_);
-    if (!window(handle) && handle != get_console_window()) {
+    if (!window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }

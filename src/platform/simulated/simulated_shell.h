@@ -107,6 +107,7 @@ private:
 
     void rebuild_windows();
     const Window* window(WindowHandle handle) const;
+    WindowHandle first_of_class(const std::u16string& class_name) const;
     bool is_shell_process(ProcessHandle process) const;
     // Bytes [address, address + size) inside one live block, or null.
     std::uint8_t* memory_at(RemoteAddress address, std::size_t size);
