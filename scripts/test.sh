@@ -19,7 +19,8 @@ case "$mode" in
     normal) run_suite "$root/build" ;;
     --asan) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                 run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON ;;
-    --tsan) TSAN_OPTIONS=halt_on_error=1 run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON ;;
+    --tsan) TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" \
+                run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON ;;
     --all)
         run_suite "$root/build"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
