@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -15,6 +17,7 @@
 #include "headless_mode.h"
 #include "platform/dpi_awareness.h"
 #include "utils/logging_config.h"
+#include "utils/single_instance.h"
 
 namespace tavrino {
 namespace {
@@ -60,6 +63,29 @@ QStringList arguments_after_program(int argc, char** argv)
     return arguments;
 }
 
+// The named mutex is the Windows API's; elsewhere the shared-memory fallback decides.
+platform::ShellApi* mutex_api()
+{
+#ifdef Q_OS_WIN
+    return &native_shell();
+#else
+    return nullptr;
+#endif
+}
+
+// Waits for the user to close the box. Without a display nobody could, so
+// the text goes to standard error instead.
+void show_single_instance_warning()
+{
+    const QString text = QString::fromLatin1(SINGLE_INSTANCE_WARNING);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        write_console(stderr, text + QLatin1Char('\n'));
+        return;
+    }
+    QMessageBox::warning(nullptr, QStringLiteral("Tavrino"), text);
+}
+
 int finish_command_line(const CommandLineResult& result)
 {
     if (result.action == CommandLineResult::Action::PrintHelp) {
@@ -97,6 +123,11 @@ int run_application(int argc, char** argv)
     const CommandLineResult language_pass = parse_language_options(program, arguments);
     if (language_pass.action != CommandLineResult::Action::Run)
         return finish_command_line(language_pass);
+
+    // 10. Single instance: another copy running ends this one quietly.
+    const auto instance_lock = ensure_single_instance(mutex_api(), show_single_instance_warning);
+    if (!instance_lock)
+        return 0;
 
     // 11. Second pass: every option, its help in the chosen language.
     const CommandLineResult command_line = parse_command_line(program, arguments);

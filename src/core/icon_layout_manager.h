@@ -54,6 +54,12 @@ public:
     RestoreResult restore(const LogCallback& log_callback, const QString& filename = {},
                           const ProgressCallback& progress_callback = {}, bool enable_scaling = false) const;
 
+    // Moves every item to a random place on the virtual screen; true when all were moved.
+    bool scramble_icons(const LogCallback& log_callback, const ProgressCallback& progress_callback = {}) const;
+
+    // The shell this engine talks to (the worker refreshes the desktop through it).
+    platform::ShellApi& shell() const { return shell_; }
+
     QStringList get_all_backup_filenames() const { return store_.get_all_backup_filenames(); }
     std::optional<QString> get_latest_backup_filename() const { return store_.get_latest_backup_filename(); }
     std::optional<QString> get_latest_backup_path() const { return store_.get_latest_backup_path(); }

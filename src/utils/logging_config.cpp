@@ -61,6 +61,12 @@ void FileLogDestination::rotate()
     open();
 }
 
+void FileLogDestination::close()
+{
+    std::lock_guard lock(mutex_);
+    file_.reset();
+}
+
 void FileLogDestination::write(const LogRecord& record)
 {
     const QString line = format_log_line(record) + QLatin1Char('\n');
@@ -87,6 +93,54 @@ void ConsoleLogDestination::write(const LogRecord& record)
     std::lock_guard lock(mutex_);
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
+}
+
+QString format_panel_line(const LogRecord& record)
+{
+    return QLatin1Char('[') + record.time.toString(QStringLiteral("HH:mm:ss")) + QLatin1String("] ") + record.message;
+}
+
+QtTextEditHandler::QtTextEditHandler(QObject* text_edit) : bridge_(new LogSignalBridge)
+{
+    // The connection goes when the panel goes; a line for it is then dropped.
+    QObject::connect(bridge_.data(), SIGNAL(line_ready(QString)), text_edit, SLOT(append(QString)));
+}
+
+QtTextEditHandler::~QtTextEditHandler()
+{
+    if (bridge_)
+        bridge_->deleteLater();
+}
+
+void QtTextEditHandler::write(const LogRecord& record)
+{
+    const QString line = format_panel_line(record);
+    std::lock_guard lock(mutex_);
+    if (bridge_)
+        emit bridge_->line_ready(line);
+}
+
+std::shared_ptr<QtTextEditHandler> attach_gui_handler(QObject* text_edit)
+{
+    auto handler = std::make_shared<QtTextEditHandler>(text_edit);
+    get_logger().add_destination(handler);
+    return handler;
+}
+
+void clear_log_file(const QString& log_path)
+{
+    Logger& logger = get_logger();
+    for (const auto& destination : logger.destinations()) {
+        if (const auto file = std::dynamic_pointer_cast<FileLogDestination>(destination)) {
+            file->close();
+            logger.remove_destination(destination);
+        }
+    }
+    QFile current(log_path);
+    if (current.exists() && current.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        current.close();
+    QFile::remove(log_path + QStringLiteral(".1"));
+    logger.add_destination(std::make_shared<FileLogDestination>(log_path));
 }
 
 Logger& get_logger()

@@ -1,7 +1,10 @@
 #pragma once
 // The application log: one logger, named "tavrino", writing every record to
-// each attached destination (history.log with rotation, standard error).
+// each attached destination (history.log with rotation, standard error, and
+// the main window's log panel once it attaches one).
 #include <QDateTime>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <mutex>
@@ -57,6 +60,8 @@ public:
     explicit FileLogDestination(QString path);
     ~FileLogDestination() override;
     void write(const LogRecord& record) override;
+    // Closes the file; later records are dropped.
+    void close();
     QString path() const { return path_; }
 
 private:
@@ -76,10 +81,40 @@ private:
     std::mutex mutex_;
 };
 
+// Carries panel lines from any thread to the panel's thread.
+class LogSignalBridge : public QObject {
+    Q_OBJECT
+signals:
+    void line_ready(const QString& line);
+};
+
+// "[HH:MM:SS] message" appended to a text panel (any object with an
+// append(QString) slot, such as QTextEdit). Records may come from any thread;
+// the panel changes only on its own thread, through a queued signal.
+class QtTextEditHandler : public LogDestination {
+public:
+    explicit QtTextEditHandler(QObject* text_edit);
+    ~QtTextEditHandler() override;
+    void write(const LogRecord& record) override;
+    LogSignalBridge* bridge() const { return bridge_; }
+
+private:
+    std::mutex mutex_;
+    QPointer<LogSignalBridge> bridge_;
+};
+QString format_panel_line(const LogRecord& record);
+
 Logger& get_logger();
 
 // Attaches the file destination (and, when asked, the console) unless the
 // logger already has a destination: a second call attaches nothing.
 void init_logging(const QString& log_path, bool console = false);
+
+// Attaches a panel destination for `text_edit` (call on its thread).
+std::shared_ptr<QtTextEditHandler> attach_gui_handler(QObject* text_edit);
+
+// Empties history.log, deletes history.log.1 and attaches a new file
+// destination; the other destinations stay attached throughout.
+void clear_log_file(const QString& log_path);
 
 } // namespace tavrino

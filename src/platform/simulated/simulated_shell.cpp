@@ -6,6 +6,7 @@
 #include <set>
 
 #include "../listview_records.h"
+#include "../shell_error.h"
 #include "../utf16_text.h"
 #include "../win32_constants.h"
 
@@ -225,6 +226,12 @@ int SimulatedShell::live_blocks() const
     return static_cast<int>(blocks_.size());
 }
 
+int SimulatedShell::open_mutex_handles() const
+{
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(mutexes_.size());
+}
+
 int SimulatedShell::memory_violations() const
 {
     std::lock_guard lock(mutex_);
@@ -260,10 +267,20 @@ void SimulatedShell::fail(std::uint32_t code) const
     t_last_error = code;
 }
 
+void SimulatedShell::throw_if_injected(const char* call) const
+{
+    if (faults_.throwing_calls.count(call) != 0)
+        throw ShellError(std::string("simulated failure of ") + call, win32::ERROR_ACCESS_DENIED);
+}
+
 // --- windows ---
 
 WindowHandle SimulatedShell::find_window(const std::u16string& class_name)
 {
+    {
+        std::lock_guard lock(mutex_);
+        throw_if_injected("find_window");
+    }
     return find_window_ex(0, 0, class_name);
 }
 
@@ -581,6 +598,7 @@ bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, st
 bool SimulatedShell::invalidate_rect(WindowHandle handle, bool)
 {
     std::lock_guard lock(mutex_);
+    throw_if_injected("invalidate_rect");
     if (!window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
@@ -594,6 +612,7 @@ bool SimulatedShell::invalidate_rect(WindowHandle handle, bool)
 bool SimulatedShell::is_window_visible(WindowHandle handle)
 {
     std::lock_guard lock(mutex_);
+    throw_if_injected("is_window_visible");
     reload_if_changed();
     for (const Window* current = window(handle); current; current = window(current->parent)) {
         if (!current->visible)
@@ -607,6 +626,7 @@ bool SimulatedShell::is_window_visible(WindowHandle handle)
 bool SimulatedShell::show_window(WindowHandle handle, int command)
 {
     std::lock_guard lock(mutex_);
+    throw_if_injected("show_window");
     auto found = std::find_if(windows_.begin(), windows_.end(),
                               [&](const Window& candidate) { return candidate.handle == handle; });
     if (found == windows_.end()) {
@@ -626,6 +646,7 @@ bool SimulatedShell::show_window(WindowHandle handle, int command)
 int SimulatedShell::get_system_metrics(int index)
 {
     std::lock_guard lock(mutex_);
+    throw_if_injected("get_system_metrics");
     switch (index) {
     case win32::SM_XVIRTUALSCREEN:
         return virtual_screen_.x;
@@ -643,6 +664,10 @@ int SimulatedShell::get_system_metrics(int index)
 MutexHandle SimulatedShell::create_mutex(bool, const std::u16string& name)
 {
     std::lock_guard lock(mutex_);
+    if (faults_.fail_create_mutex) {
+        fail(win32::ERROR_ACCESS_DENIED);
+        return 0;
+    }
     const MutexHandle handle = next_handle_;
     next_handle_ += 4;
     std::lock_guard registry(g_mutex_registry_lock);

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct SimulatedFaults {
     int reads_before_failure = -1;   // successful ReadProcessMemory calls left; -1 never fails
     int writes_before_failure = -1;  // the same for WriteProcessMemory
     bool hang_on_broadcast = false;  // a window ignores WM_SETTINGCHANGE until the time-out
+    bool fail_create_mutex = false;  // CreateMutexW returns a null handle
+    // Calls that throw ShellError, by name: "find_window", "is_window_visible",
+    // "show_window", "invalidate_rect", "get_system_metrics".
+    std::set<std::string> throwing_calls;
 };
 
 class SimulatedShell : public ShellApi {
@@ -47,6 +52,7 @@ public:
     // --- accounting ---
     int open_process_handles() const;
     int live_blocks() const;
+    int open_mutex_handles() const;
     int memory_violations() const;  // accesses outside every block: Explorer would crash
     bool redraw_enabled() const;
     int messages_sent() const;      // SendMessageW calls, whatever the window
@@ -115,6 +121,7 @@ private:
     void persist();
     void reload_if_changed();
     void fail(std::uint32_t code) const;
+    void throw_if_injected(const char* call) const;
 
     mutable std::mutex mutex_;
     SimulatedDesktop desktop_;
