@@ -5,16 +5,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "core/backup_store.h"
 #include "core/icon_layout_manager.h"
 #include "platform/simulated/simulated_shell.h"
 #include "utils/helpers.h"
+#include "utils/logging_config.h"
 
 using namespace tavrino;
 
@@ -82,6 +85,56 @@ double process_ms(const QString& program, const QStringList& arguments, const QP
     });
 }
 
+void bench_scramble()
+{
+    platform::SimulatedShell shell(desktop_of(10000));
+    QTemporaryDir directory;
+    EngineEnvironment environment;
+    environment.backup_dir = directory.path();
+    const IconLayoutManager engine(shell, environment);
+    const double scramble = median_ms(5, [&] { engine.scramble_icons({}); });
+    std::printf("\nScramble of 10000 icons (median of 5)  %8.2f ms  (%.3f us/icon)\n", scramble, scramble * 1000 / 10000);
+}
+
+void bench_logging()
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("history.log"));
+    auto file = std::make_shared<FileLogDestination>(path);
+    Logger logger;
+    logger.add_destination(file);
+    constexpr int kPerThread = 50000;
+    QElapsedTimer timer;
+    timer.start();
+    const auto write_lines = [&logger](int thread) {
+        for (int i = 0; i < kPerThread; ++i)
+            logger.info(QStringLiteral("thread %1 line %2: a message of ordinary length").arg(thread).arg(i));
+    };
+    std::thread first(write_lines, 1), second(write_lines, 2);
+    first.join();
+    second.join();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+
+    // Rotation keeps only the last two files: every surviving line must be whole.
+    const QRegularExpression whole(QStringLiteral("^\\[[-0-9: ]{19}\\] thread [12] line \\d+: a message of ordinary length$"));
+    qsizetype surviving = 0, broken = 0;
+    for (const QString& name : {path + QStringLiteral(".1"), path}) {
+        QFile log(name);
+        log.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            ++surviving;
+            if (!whole.match(QString::fromUtf8(line)).hasMatch())
+                ++broken;
+        }
+    }
+    std::printf("\nLogging, 2 threads x %d lines with rotation at 50000 bytes\n", kPerThread);
+    std::printf("  %.0f lines/s; %lld of %d lines written, %lld in the surviving files, %lld split\n",
+                2 * kPerThread / seconds, static_cast<long long>(file->records_written()), 2 * kPerThread,
+                static_cast<long long>(surviving), static_cast<long long>(broken));
+}
+
 void bench_process()
 {
     QTemporaryDir directory;
@@ -122,6 +175,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     bench_engine();
+    bench_scramble();
+    bench_logging();
     bench_process();
     bench_store();
     return 0;

@@ -67,6 +67,12 @@ void FileLogDestination::close()
     file_.reset();
 }
 
+qint64 FileLogDestination::records_written()
+{
+    std::lock_guard lock(mutex_);
+    return records_written_;
+}
+
 void FileLogDestination::write(const LogRecord& record)
 {
     const QString line = format_log_line(record) + QLatin1Char('\n');
@@ -83,7 +89,9 @@ void FileLogDestination::write(const LogRecord& record)
         rotate();
     if (!file_)
         return;
-    file_->write(line.toUtf8());
+    const QByteArray bytes = line.toUtf8();
+    if (file_->write(bytes) == bytes.size())
+        ++records_written_;
     file_->flush();
 }
 

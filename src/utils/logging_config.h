@@ -62,6 +62,8 @@ public:
     void write(const LogRecord& record) override;
     // Closes the file; later records are dropped.
     void close();
+    // Records written since this destination was attached, rotations included.
+    qint64 records_written();
     QString path() const { return path_; }
 
 private:
@@ -71,6 +73,7 @@ private:
     std::mutex mutex_;
     QString path_;
     std::unique_ptr<QFile> file_;
+    qint64 records_written_ = 0;
 };
 
 class ConsoleLogDestination : public LogDestination {

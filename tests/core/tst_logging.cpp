@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
+#include <thread>
 
 #include "utils/logging_config.h"
 
@@ -74,7 +77,75 @@ private slots:
         destination.write(record);  // now the file is past it in bytes
         QVERIFY(QFile::exists(path + QStringLiteral(".1")));
     }
+
+    void panel_gets_lines_on_its_own_thread()
+    {
+        auto edit = std::make_unique<QTextEdit>();
+        const auto handler = attach_gui_handler(edit.get());
+        get_logger().info(QStringLiteral("first"));
+        std::thread worker([] { get_logger().info(QStringLiteral("from worker")); });
+        worker.join();
+        get_logger().info(QStringLiteral("third"));
+        QCoreApplication::processEvents();
+        const QStringList lines = edit->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        // In the order the main thread receives them: the worker's line is queued.
+        QVERIFY(lines[0].endsWith(QLatin1String("] first")));
+        QVERIFY(lines[1].endsWith(QLatin1String("] third")));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] from worker$")).match(lines[2]).hasMatch());
+
+        // A panel that is gone drops its lines; the other destinations go on.
+        edit.reset();
+        std::thread late([] { get_logger().info(QStringLiteral("after the panel")); });
+        late.join();
+        QCoreApplication::processEvents();
+        get_logger().remove_destination(handler);
+        QVERIFY(read_all(directory_.filePath(QStringLiteral("history.log"))).contains("after the panel"));
+    }
+
+    void clearing_the_log()
+    {
+        const QString path = directory_.filePath(QStringLiteral("history.log"));
+        QFile older(path + QStringLiteral(".1"));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("old");
+        older.close();
+        const std::size_t destinations = get_logger().destinations().size();
+        clear_log_file(path);
+        QCOMPARE(get_logger().destinations().size(), destinations);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(read_all(path), QByteArray());
+        QVERIFY(!QFile::exists(path + QStringLiteral(".1")));
+        get_logger().info(QStringLiteral("goes on"));
+        QVERIFY(read_all(path).endsWith("] goes on\n"));
+    }
+
+    void threads_never_split_a_line()
+    {
+        const QString path = directory_.filePath(QStringLiteral("threads.log"));
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".1"));
+        auto file = std::make_shared<FileLogDestination>(path);
+        Logger logger;
+        logger.add_destination(file);
+        const auto write_lines = [&logger](char tag) {
+            for (int i = 0; i < 3000; ++i)
+                logger.info(QStringLiteral("%1 line %2 of a message long enough to rotate").arg(QLatin1Char(tag)).arg(i));
+        };
+        std::thread a(write_lines, 'A'), b(write_lines, 'B');
+        a.join();
+        b.join();
+        QVERIFY(QFile::exists(path + QStringLiteral(".1")));  // rotation happened on the way
+        const QRegularExpression line(QStringLiteral("^\\[[-0-9: ]{19}\\] [AB] line \\d+ of a message long enough to rotate$"));
+        for (const QString& name : {path, path + QStringLiteral(".1")}) {
+            const QByteArray text = read_all(name);
+            QVERIFY(text.endsWith('\n'));
+            QVERIFY(text.size() < FileLogDestination::ROTATION_LIMIT);
+            for (const QByteArray& entry : text.trimmed().split('\n'))
+                QVERIFY2(line.match(QString::fromUtf8(entry)).hasMatch(), entry.constData());
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLogging)
+QTEST_MAIN(TestLogging)
 #include "tst_logging.moc"
