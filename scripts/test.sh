@@ -3,7 +3,7 @@
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --asan     AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   scripts/test.sh --tsan     ThreadSanitizer (build-tsan/)
-#   scripts/test.sh --all      the normal build, then the ASan+UBSan one
+#   scripts/test.sh --all      the normal build, then the ASan+UBSan and the TSan ones
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-normal}
@@ -24,6 +24,8 @@ case "$mode" in
     --all)
         run_suite "$root/build"
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON ;;
+            run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON
+        TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" \
+            run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON ;;
     *) echo "usage: scripts/test.sh [--asan|--tsan|--all]" >&2; exit 2 ;;
 esac
