@@ -1,0 +1,100 @@
+#include "comparator.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "backup_file.h"
+#include "utils/logging_config.h"
+
+namespace tavrino {
+namespace {
+
+using nlohmann::ordered_json;
+
+class ComparisonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The icon map of a backup: its `icons` object, or the whole object when
+// there is no `icons` member (a bare mapping of names to positions).
+ordered_json load_icon_map(const QString& path)
+{
+    auto read = read_backup_document(path);  // throws BackupEncodingError for text that is not UTF-8
+    if (const auto* failure = std::get_if<BackupReadFailure>(&read))
+        throw ComparisonError(QStringLiteral("%1: %2").arg(path, failure->message).toStdString());
+    ordered_json& document = std::get<ordered_json>(read);
+    if (!document.is_object())
+        throw ComparisonError(path.toStdString() + ": the document is not a JSON object");
+    ordered_json icons = document.contains("icons") ? std::move(document["icons"]) : std::move(document);
+    if (!icons.is_object())
+        throw ComparisonError(path.toStdString() + ": the icon map is not a JSON object");
+    return icons;
+}
+
+QString translate_count(const char* text, std::size_t count)
+{
+    return QCoreApplication::translate("BackupComparator", text, nullptr, static_cast<int>(count));
+}
+
+// UTF-8 byte order is code-point order: upper case before lower case.
+void append_section(QString& report, const char* heading, const char* marker, std::vector<std::string> names,
+                    bool blank_line_after)
+{
+    if (names.empty())
+        return;
+    std::sort(names.begin(), names.end());
+    report += QCoreApplication::translate("BackupComparator", heading) + QLatin1Char('\n');
+    for (const std::string& name : names)
+        report += QString::fromUtf8(marker) + QString::fromStdString(name) + QLatin1Char('\n');
+    if (blank_line_after)
+        report += QLatin1Char('\n');
+}
+
+} // namespace
+
+std::optional<QString> BackupComparator::compare(const QString& path_a, const QString& path_b)
+{
+    try {
+        const ordered_json a = load_icon_map(path_a);
+        const ordered_json b = load_icon_map(path_b);
+        std::vector<std::string> added, removed, moved;
+        std::size_t unchanged = 0;
+        for (const auto& [name, position] : b.items()) {
+            if (!a.contains(name))
+                added.push_back(name);
+        }
+        for (const auto& [name, position] : a.items()) {
+            const auto other = b.find(name);
+            if (other == b.end())
+                removed.push_back(name);
+            else if (*other != position)  // JSON values; numbers by value, so 10 equals 10.0
+                moved.push_back(name);
+            else
+                ++unchanged;
+        }
+
+        QString report = QCoreApplication::translate("BackupComparator", "=== COMPARISON RESULTS ===") + QStringLiteral("\n\n");
+        report += translate_count("Icon(s) Added: %n", added.size()) + QLatin1Char('\n');
+        report += translate_count("Icon(s) Removed: %n", removed.size()) + QLatin1Char('\n');
+        report += translate_count("Icon(s) Moved: %n", moved.size()) + QLatin1Char('\n');
+        report += translate_count("Icon(s) Unchanged: %n", unchanged) + QStringLiteral("\n\n");
+        const bool identical = added.empty() && removed.empty() && moved.empty();
+        append_section(report, QT_TRANSLATE_NOOP("BackupComparator", "--- ADDED ICONS ---"), "  + ", std::move(added), true);
+        append_section(report, QT_TRANSLATE_NOOP("BackupComparator", "--- REMOVED ICONS ---"), "  - ", std::move(removed),
+                       true);
+        append_section(report, QT_TRANSLATE_NOOP("BackupComparator", "--- MOVED ICONS ---"), "  ↔ ", std::move(moved),
+                       false);
+        if (identical)
+            report += QCoreApplication::translate("BackupComparator", "✓ No differences - backups are identical!") + QLatin1Char('\n');
+        return report;
+    } catch (const std::exception& failure) {
+        get_logger().warning(QStringLiteral("BackupComparator.compare failed: %1").arg(QString::fromUtf8(failure.what())));
+        return std::nullopt;
+    }
+}
+
+} // namespace tavrino
