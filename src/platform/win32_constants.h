@@ -1,6 +1,8 @@
 #pragma once
 // Numeric values of the Windows SDK names the program uses. Kept free of
-// <windows.h> so the same numbers serve the simulated shell and the tests.
+// <windows.h> so the same numbers serve the simulated shell and the tests;
+// since <windows.h> defines these names as macros, a file includes one or
+// the other, never both.
 #include <cstdint>
 
 namespace tavrino::win32 {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs the probe against the fake shell under Wine, in both desktop layouts.
+# usage: run_under_wine.sh BINARY_DIR STATE_DIR
+# BINARY_DIR holds fake_shell.exe and shell_probe.exe; STATE_DIR keeps the
+# Wine prefix between runs so that later runs start warm.
+set -euo pipefail
+bin=$1
+state=$2
+mkdir -p "$state/home" "$state/tmp"
+
+export WINEPREFIX="$state/prefix" WINEARCH=win64 WINEDEBUG=-all
+export HOME="$state/home" TMPDIR="$state/tmp"
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+
+cleanup() { timeout 30 wineserver -k >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+
+if [ ! -f "$WINEPREFIX/.tavrino-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    timeout 300 wineboot -i >/dev/null 2>&1
+    # No X display: windows still exist, nothing is drawn.
+    timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    timeout 60 wineserver -w
+    touch "$WINEPREFIX/.tavrino-ready"
+fi
+
+status=0
+for layout in progman workerw; do
+    echo "== desktop view under ${layout}"
+    fifo="$state/tmp/shell-${layout}.out"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    timeout 120 wine "$bin/fake_shell.exe" "--${layout}" >"$fifo" 2>/dev/null &
+    shell_pid=$!
+    exec 3<"$fifo"
+    if ! read -r -t 60 -u 3 line || [ "${line%$'\r'}" != "ready" ]; then
+        echo "the fake shell did not start"
+        status=1
+    elif ! timeout 60 wine "$bin/shell_probe.exe" "--${layout}" 2>/dev/null | tr -d '\r'; then
+        status=1
+    fi
+    exec 3<&-
+    # The probe closes the shell; a shell that stays is stopped.
+    if ! timeout 30 tail --pid="$shell_pid" -f /dev/null; then
+        kill "$shell_pid" 2>/dev/null || true
+        status=1
+    fi
+done
+exit $status
