@@ -1,0 +1,59 @@
+#pragma once
+// The miniature of a backup's screen showing what a restore would do: icons
+// already in place, icons that will move (now, target and an arrow), and
+// icons of the backup that are not on the desktop. Hovering a target names it.
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "preview_icons.h"
+#include "screen_projection.h"
+
+namespace tavrino::preview {
+
+enum class IconState { InPlace, WillMove, NotOnDesktop };
+
+class DiffCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DiffCanvas(QWidget* parent = nullptr);
+
+    // Clock texts that are not given keep their previous values.
+    void set_data(const PreviewIcons& saved, const PreviewIcons& current, QSize resolution = {},
+                  const std::optional<QString>& clock_time = std::nullopt,
+                  const std::optional<QString>& clock_date = std::nullopt);
+
+    QRect screen_rect() const;
+    Projection project(QPointF position) const;
+    int bar_height() const { return bar_height_; }
+    QSize resolution() const { return resolution_; }
+    QString clock_time() const { return clock_time_; }
+    QString clock_date() const { return clock_date_; }
+
+    struct Classified {
+        IconState state;
+        Projection target;             // the saved position
+        std::optional<Projection> now;  // the position on the desktop, when there is one
+    };
+    Classified classify(const QString& name, QPointF saved_position) const;
+    static QString state_text(IconState state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void paint_move_lines(QPainter& painter) const;
+    void paint_dots(QPainter& painter) const;
+
+    PreviewIcons saved_;
+    PreviewIcons current_;
+    QSize resolution_{1920, 1080};
+    QString clock_time_ = QStringLiteral("12:34");
+    QString clock_date_ = QStringLiteral("17/04/2026");
+    int bar_height_ = 0;
+};
+
+} // namespace tavrino::preview
