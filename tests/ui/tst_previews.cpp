@@ -236,6 +236,30 @@ private slots:
         QVERIFY(icon_pixels > 5 * count_pixels(image, bar, other));  // the other colour only in blended edges
     }
 
+    void wider_clock_moves_the_tray_left()
+    {
+        const QPalette palette = light_palette();
+        const QColor icon = taskbar_icon_colour(palette);
+        const auto leftmost_tray_pixel = [&](const QString& time) {
+            QImage image(700, 440, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw_win11_taskbar(painter, 36, 50, 628, 340, 1080, palette, time, QStringLiteral("17/04/2026"));
+            painter.end();
+            for (int x = 430; x < 664; ++x) {  // right of the centre cluster
+                for (int y = 347; y < 390; ++y) {
+                    if (image.pixelColor(x, y) == icon)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        const int normal = leftmost_tray_pixel(QStringLiteral("12:34"));
+        const int wide = leftmost_tray_pixel(QStringLiteral("12:34:56 in the afternoon"));
+        QVERIFY(normal > 430);
+        QVERIFY(wide < normal - 40);
+    }
+
     void canvas_colours_each_state()
     {
         DiffCanvas canvas;
