@@ -22,23 +22,4 @@ PreviewIcons PreviewIcons::from_icon_map(const IconMap& icons)
     return result;
 }
 
-void PreviewIcons::add(const QString& name, QPointF position)
-{
-    const auto found = index_.constFind(name);
-    if (found != index_.constEnd()) {
-        entries_[static_cast<std::size_t>(*found)].second = position;
-        return;
-    }
-    index_.insert(name, static_cast<int>(entries_.size()));
-    entries_.emplace_back(name, position);
-}
-
-std::optional<QPointF> PreviewIcons::value(const QString& name) const
-{
-    const auto found = index_.constFind(name);
-    if (found == index_.constEnd())
-        return std::nullopt;
-    return entries_[static_cast<std::size_t>(*found)].second;
-}
-
 } // namespace tavrino::preview
