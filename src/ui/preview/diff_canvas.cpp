@@ -158,18 +158,13 @@ void DiffCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (saved_.empty())
         return;
-    const QPointF cursor = event->position();
-    for (const auto& [name, position] : saved_.entries()) {
-        const QPoint target = project(position).point;
-        const double dx = cursor.x() - target.x();
-        const double dy = cursor.y() - target.y();
-        if (dx * dx + dy * dy < HIT_RADIUS * HIT_RADIUS) {
-            QToolTip::showText(event->globalPosition().toPoint(),
-                               name + QLatin1Char('\n') + state_text(classify(name, position).state), this);
-            return;
-        }
+    const auto* icon = saved_.hit(event->position(), [this](QPointF position) { return project(position).point; });
+    if (!icon) {
+        QToolTip::hideText();
+        return;
     }
-    QToolTip::hideText();
+    QToolTip::showText(event->globalPosition().toPoint(),
+                       icon->first + QLatin1Char('\n') + state_text(classify(icon->first, icon->second).state), this);
 }
 
 } // namespace tavrino::preview

@@ -67,17 +67,13 @@ void IconPreviewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (icons_.empty())
         return;
-    const QPointF cursor = event->position();
-    for (const auto& [name, position] : icons_.entries()) {
-        const QPoint at = project(position.x(), position.y(), size(), screen_res_, bar_height_).point;
-        const double dx = cursor.x() - at.x();
-        const double dy = cursor.y() - at.y();
-        if (dx * dx + dy * dy < HIT_RADIUS * HIT_RADIUS) {
-            QToolTip::showText(event->globalPosition().toPoint(), name, this);
-            return;
-        }
-    }
-    QToolTip::hideText();
+    const auto* icon = icons_.hit(event->position(), [this](QPointF position) {
+        return project(position.x(), position.y(), size(), screen_res_, bar_height_).point;
+    });
+    if (icon)
+        QToolTip::showText(event->globalPosition().toPoint(), icon->first, this);
+    else
+        QToolTip::hideText();
 }
 
 } // namespace tavrino::preview

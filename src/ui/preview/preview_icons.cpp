@@ -1,5 +1,7 @@
 #include "preview_icons.h"
 
+#include "preview_style.h"
+
 namespace tavrino::preview {
 
 PreviewIcons PreviewIcons::from_json(const nlohmann::ordered_json& icons)
@@ -20,6 +22,18 @@ PreviewIcons PreviewIcons::from_icon_map(const IconMap& icons)
     for (const auto& [name, position] : icons.entries())
         result.add(name, QPointF(position));
     return result;
+}
+
+const PreviewIcons::Entry* PreviewIcons::hit(QPointF cursor, const std::function<QPoint(QPointF)>& project) const
+{
+    for (const Entry& entry : entries()) {
+        const QPoint at = project(entry.second);
+        const double dx = cursor.x() - at.x();
+        const double dy = cursor.y() - at.y();
+        if (dx * dx + dy * dy < HIT_RADIUS * HIT_RADIUS)
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace tavrino::preview

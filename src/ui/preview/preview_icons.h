@@ -2,6 +2,7 @@
 // Icon positions as the previews take them: names in the backup's order,
 // positions that may be fractional.
 #include <QPointF>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/icon_map.h"
@@ -16,6 +17,10 @@ public:
     static PreviewIcons from_icon_map(const IconMap& icons);
 
     void add(const QString& name, QPointF position) { set(name, position); }
+
+    // The first icon, in map order, whose projected position lies closer
+    // than HIT_RADIUS to `cursor`.
+    const Entry* hit(QPointF cursor, const std::function<QPoint(QPointF)>& project) const;
 };
 
 } // namespace tavrino::preview
