@@ -35,13 +35,18 @@ class TestCli : public QObject {
                        .toUtf8());
     }
 
-    Run run(const QString& program, const QStringList& arguments, const QString& path_variable = {}) const
+    Run run(const QString& program, const QStringList& arguments, const QString& path_variable = {},
+            bool without_display = false) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                            QStringLiteral("offscreen:configfile=") + home_->filePath(QStringLiteral("screens.json")));
+        if (without_display) {
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QLatin1String(name));
+        }
         if (!path_variable.isEmpty())
             environment.insert(QStringLiteral("PATH"), path_variable);
         process.setProcessEnvironment(environment);
@@ -219,6 +224,13 @@ private slots:
         QVERIFY(result.out.startsWith(QStringLiteral("usage: tavrino [-h] [--backup]")));
         QVERIFY(result.out.contains(QStringLiteral("Tavrino CLI")));
         QVERIFY(backup_files().isEmpty());
+    }
+
+    void headless_without_a_display_or_platform()
+    {
+        const Run result = run(app_dir() + QStringLiteral("/tavrino"), {QStringLiteral("--backup")}, {}, true);
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(backup_files().size(), 1);
     }
 
     void started_through_path()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and runs a headless backup from
+# there: the program must find its data files (here the description of the
+# offscreen screen) in the installed layout too.
+# usage: check_install.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cd "$work"
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u TAVRINO_SIM_DESKTOP \
+    "$work/prefix/bin/tavrino" --backup > backup.out
+version=$(cat "$work/prefix/share/tavrino/version.txt")
+[ -n "$version" ] || { echo "version.txt missing"; exit 1; }
+ls "$work/prefix/bin/icon_backups" | grep -Eq '^1920x1080_[0-9]{8}_[0-9]{6}\.json$' || {
+    echo "no backup named after the installed 1920x1080 screen:"; cat backup.out; exit 1; }
+echo "installed layout: 1 passed, 0 failed"
