@@ -5,6 +5,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" >/dev/null
+log=$(mktemp)
+if ! "$root/scripts/build.sh" "$root/build" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "The build failed; the whole log is in $log" >&2
+    exit 1
+fi
+rm -f "$log"
 if [ "$#" -eq 0 ]; then set -- --backup; fi
 exec "$root/build/bin/tavrino" "$@"

@@ -31,8 +31,6 @@ public:
 
 class Logger {
 public:
-    QString name() const { return QStringLiteral("tavrino"); }
-
     void log(LogLevel level, const QString& message);
     void debug(const QString& message) { log(LogLevel::Debug, message); }
     void info(const QString& message) { log(LogLevel::Info, message); }
@@ -99,8 +97,6 @@ public:
     explicit QtTextEditHandler(QObject* text_edit);
     ~QtTextEditHandler() override;
     void write(const LogRecord& record) override;
-    LogSignalBridge* bridge() const { return bridge_; }
-
 private:
     std::mutex mutex_;
     QPointer<LogSignalBridge> bridge_;

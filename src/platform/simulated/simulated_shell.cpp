@@ -267,6 +267,15 @@ void SimulatedShell::fail(std::uint32_t code) const
     t_last_error = code;
 }
 
+void SimulatedShell::note(std::string event)
+{
+    // A long-running program must not grow without bound: keep the recent events.
+    constexpr std::size_t kKept = 512;
+    if (journal_.size() >= kKept)
+        journal_.erase(journal_.begin(), journal_.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
+    journal_.push_back(std::move(event));
+}
+
 void SimulatedShell::throw_if_injected(const char* call) const
 {
     if (faults_.throwing_calls.count(call) != 0)
@@ -394,7 +403,7 @@ bool SimulatedShell::virtual_free_ex(ProcessHandle process, RemoteAddress addres
         fail(win32::ERROR_INVALID_PARAMETER);
         return false;
     }
-    journal_.push_back("free");
+    note("free");
     return true;
 }
 
@@ -461,7 +470,7 @@ bool SimulatedShell::close_handle(std::uintptr_t handle)
 {
     std::lock_guard lock(mutex_);
     if (process_handles_.erase(handle) != 0) {
-        journal_.push_back("close process");
+        note("close process");
         return true;
     }
     const auto mutex = mutexes_.find(handle);
@@ -548,7 +557,7 @@ std::intptr_t SimulatedShell::list_view_message(std::uint32_t message, std::uint
     }
     case win32::WM_SETREDRAW:
         redraw_ = wparam != 0;
-        journal_.push_back(redraw_ ? "redraw 1" : "redraw 0");
+        note(redraw_ ? "redraw 1" : "redraw 0");
         if (redraw_ && dirty_)
             persist();
         return 0;
@@ -573,7 +582,7 @@ bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t mes
             for (auto* unit = reinterpret_cast<const char16_t*>(lparam); *unit != 0; ++unit)
                 area += *unit;
         }
-        journal_.push_back("settingchange " + utf16_to_utf8(area));
+        note("settingchange " + utf16_to_utf8(area));
     }
     if (result)
         *result = 0;
@@ -591,7 +600,7 @@ bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, st
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    journal_.push_back("post " + std::to_string(message));
+    note("post " + std::to_string(message));
     return true;
 }
 
@@ -603,7 +612,7 @@ bool SimulatedShell::invalidate_rect(WindowHandle handle, bool)
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    journal_.push_back("invalidate");
+    note("invalidate");
     if (dirty_)
         persist();
     return true;
@@ -635,7 +644,7 @@ bool SimulatedShell::show_window(WindowHandle handle, int command)
     }
     const bool was_visible = found->visible;
     found->visible = command != win32::SW_HIDE;
-    journal_.push_back("show " + std::to_string(command));
+    note("show " + std::to_string(command));
     if (found->class_name == kDefViewClass && desktop_.icons_visible != found->visible) {
         desktop_.icons_visible = found->visible;
         persist();

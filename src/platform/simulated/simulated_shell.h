@@ -56,8 +56,8 @@ public:
     int memory_violations() const;  // accesses outside every block: Explorer would crash
     bool redraw_enabled() const;
     int messages_sent() const;      // SendMessageW calls, whatever the window
-    // Control events in order: "redraw 0", "redraw 1", "invalidate", "free",
-    // "close process", "settingchange <area>", "show <cmd>", "post <msg>".
+    // Recent control events in order: "redraw 0", "redraw 1", "invalidate",
+    // "free", "close process", "settingchange <area>", "show <cmd>", "post <msg>".
     std::vector<std::string> journal() const;
     void clear_journal();
     WindowHandle listview_handle() const;
@@ -122,6 +122,7 @@ private:
     void reload_if_changed();
     void fail(std::uint32_t code) const;
     void throw_if_injected(const char* call) const;
+    void note(std::string event);
 
     mutable std::mutex mutex_;
     SimulatedDesktop desktop_;
