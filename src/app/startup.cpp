@@ -17,6 +17,7 @@
 #include "headless_mode.h"
 #include "platform/dpi_awareness.h"
 #include "utils/logging_config.h"
+#include "ui/main_window.h"
 #include "utils/single_instance.h"
 
 namespace tavrino {
@@ -73,13 +74,18 @@ platform::ShellApi* mutex_api()
 #endif
 }
 
+bool without_display()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 // Waits for the user to close the box. Without a display nobody could, so
 // the text goes to standard error instead.
 void show_single_instance_warning()
 {
     const QString text = QString::fromLatin1(SINGLE_INSTANCE_WARNING);
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    if (without_display()) {
         write_console(stderr, text + QLatin1Char('\n'));
         return;
     }
@@ -94,6 +100,43 @@ int finish_command_line(const CommandLineResult& result)
     }
     write_console(stderr, result.text);
     return 2;
+}
+
+// A box nobody could close would hang a start without a display: there the
+// failure goes to standard error.
+void report_start_failure(const QString& reason)
+{
+    const QString text = QCoreApplication::translate("Main", "Failed to start application:\n%1").arg(reason);
+    if (without_display()) {
+        write_console(stderr, text + QLatin1Char('\n'));
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Main", "Critical Error"), text);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int run_gui(QApplication& app, const QSettings& settings)
+{
+    app.setQuitOnLastWindowClosed(false);
+    app.setStyle(QStringLiteral("Fusion"));
+    try {
+        const bool start_minimized = read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
+        MainWindow window;
+        if (start_minimized) {
+            if (window.tray_icon)
+                window.tray_icon->showMessage(
+                    QCoreApplication::translate("MainWindow", "Tavrino"),
+                    QCoreApplication::translate("MainWindow", "Application started minimized to system tray."),
+                    QSystemTrayIcon::Information, Config::TRAY_NOTIFICATION_DURATION);
+        } else {
+            window.show();
+        }
+        return app.exec();
+    } catch (const std::exception& failure) {
+        report_start_failure(QString::fromUtf8(failure.what()));
+        return 1;
+    }
 }
 
 } // namespace
@@ -139,10 +182,7 @@ int run_application(int argc, char** argv)
         return run_headless(command_line.options, settings, native_shell());
 
     // 13. GUI mode.
-    write_console(stderr, QCoreApplication::translate("Main", "Tavrino cannot open its main window yet: this build "
-                                                               "offers only --backup and --restore.")
-                              + QLatin1Char('\n'));
-    return 1;
+    return run_gui(app, settings);
 }
 
 } // namespace tavrino

@@ -179,9 +179,6 @@ private slots:
                                          << 1 << "[SILENT] ✗ Error: Invalid backup file format: " << "";
         QTest::newRow("missing value") << QStringList{"--backup", "--restore"} << QByteArray() << 2 << ""
                                        << "tavrino: error: argument --restore: expected one argument\n";
-        QTest::newRow("no window yet") << QStringList{} << QByteArray() << 1 << "" << "cannot open its main window";
-        QTest::newRow("empty restore value") << QStringList{"--restore="} << QByteArray() << 1 << ""
-                                             << "cannot open its main window";
         QTest::newRow("silent alone") << QStringList{"--silent"} << QByteArray() << 0 << "" << "";
     }
 
@@ -215,6 +212,27 @@ private slots:
 
         QCOMPARE(simdesk({"layout", "workerw"}).exit_code, 0);
         QCOMPARE(tavrino({QStringLiteral("--backup")}).exit_code, 0);
+    }
+
+    // Without a desktop list view the main window cannot exist: a start without
+    // a display reports that on standard error instead of a box, and ends.
+    void gui_start_without_a_desktop_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no options") << QStringList{};
+        QTest::newRow("empty restore value starts the window") << QStringList{"--restore="};
+    }
+
+    void gui_start_without_a_desktop()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(simdesk({"layout", "none"}).exit_code, 0);
+        const Run result = tavrino(arguments);
+        QCOMPARE(result.exit_code, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("Failed to start application:\nUnable to find desktop ListView "
+                                                    "control. Make sure desktop icons are visible.\n")),
+                 qPrintable(result.err));
+        QVERIFY(backup_files().isEmpty());
     }
 
     void help()
