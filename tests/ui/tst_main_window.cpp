@@ -1,0 +1,651 @@
+// The main window driven as a user would, on a simulated desktop with a
+// private application directory, every question answered by a script.
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "core/backup_file.h"
+#include "support/engine_fixture.h"
+#include "support/recording_log.h"
+#include "support/scripted_interaction.h"
+#include "ui/dialogs.h"
+#include "ui/log_panel.h"
+#include "ui/main_window.h"
+#include "ui/restore_preview_dialog.h"
+#include "utils/logging_config.h"
+
+using namespace tavrino;
+using tavrino::test::EngineFixture;
+using tavrino::test::ScriptedInteraction;
+
+namespace {
+
+const std::vector<tavrino::test::Icon> kIcons = {
+    {QStringLiteral("Recycle Bin"), 20, 2},
+    {QStringLiteral("Documents"), 20, 98},
+    {QStringLiteral("Notes.txt"), 116, 2},
+};
+
+QPoint position_of(const platform::SimulatedShell& shell, const QString& name)
+{
+    for (const auto& icon : shell.desktop().icons)
+        if (QString::fromStdU16String(icon.name) == name)
+            return {icon.x, icon.y};
+    return {-99999, -99999};
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EngineFixture> fixture_;
+    std::unique_ptr<ScriptedInteraction> interaction_;
+    std::unique_ptr<tavrino::test::ScopedRecordingLog> log_;
+    QList<TrayNotification> notifications_;
+    double clock_ = 1000.0;
+
+    QString settings_path() const { return fixture_->directory.filePath(QStringLiteral("settings.ini")); }
+
+    std::unique_ptr<MainWindow> make_window()
+    {
+        MainWindowContext context;
+        context.shell = &fixture_->shell;
+        context.engine.backup_dir = fixture_->backup_dir();
+        context.engine.clock = [this] { return fixture_->clock_time; };
+        context.engine.display_metadata = [this] { return fixture_->displays; };
+        context.settings_path = settings_path();
+        context.log_path = fixture_->directory.filePath(QStringLiteral("history.log"));
+        context.interaction = interaction_.get();
+        context.monotonic_seconds = [this] { return clock_; };
+        context.notify = [this](const TrayNotification& notification) { notifications_ << notification; };
+        context.manual_url = QStringLiteral("tavrino-test://manual.pdf");
+        context.donation_url = QStringLiteral("tavrino-test://donate");
+        return std::make_unique<MainWindow>(std::move(context));
+    }
+
+    // Waits until the slot's operation has been completed by the window.
+    static bool finish(MainWindow& window)
+    {
+        QSignalSpy completed(&window, &MainWindow::operation_completed);
+        if (!window.is_busy())
+            return false;
+        return completed.wait(30000) && !window.is_busy();
+    }
+
+    QStringList backups() const { return QDir(fixture_->backup_dir()).entryList({"*.json"}, QDir::Files, QDir::Name); }
+
+    nlohmann::ordered_json backup_json(const QString& name) const
+    {
+        return nlohmann::ordered_json::parse(fixture_->read_backup(name).toStdString());
+    }
+
+    int counter(const char* key) const
+    {
+        QSettings settings(settings_path(), QSettings::IniFormat);
+        return settings.value(QLatin1String(key), 0).toInt();
+    }
+
+    QStringList message_titles() const
+    {
+        QStringList titles;
+        for (const auto& message : interaction_->messages)
+            titles << message.title;
+        return titles;
+    }
+
+private slots:
+    void init()
+    {
+        fixture_ = std::make_unique<EngineFixture>(kIcons);
+        interaction_ = std::make_unique<ScriptedInteraction>();
+        log_ = std::make_unique<tavrino::test::ScopedRecordingLog>();
+        notifications_.clear();
+        clock_ = 1000.0;
+    }
+
+    void cleanup()
+    {
+        log_.reset();
+        interaction_.reset();
+        fixture_.reset();
+    }
+
+    void layout_and_names()
+    {
+        const auto window = make_window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tavrino"));
+        QCOMPARE(window->geometry(), QRect(100, 100, 800, 650));
+        QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: 1920x1080"));
+        QCOMPARE(window->btn_save_latest->objectName(), QStringLiteral("saveButton"));
+        QCOMPARE(window->btn_restore_latest->objectName(), QStringLiteral("restoreButton"));
+        QCOMPARE(window->btn_restore_select->objectName(), QStringLiteral("backupManagerButton"));
+        QCOMPARE(window->btn_toggle_icons->objectName(), QStringLiteral("toggleIconsButton"));
+        QCOMPARE(window->btn_clear_log->objectName(), QStringLiteral("clearLogButton"));
+        QCOMPARE(window->btn_restore_select->text(), QStringLiteral("↺ BACKUP MANAGER"));
+        QCOMPARE(window->progress_bar->isHidden(), true);
+        QCOMPARE(window->autohide_status_frame->isHidden(), true);
+        QCOMPARE(window->log_area->isReadOnly(), true);
+
+        QStringList menus;
+        for (QAction* action : window->menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Settings", "&Help"}));
+
+        QCOMPARE(window->profile_combo->count(), 15);
+        QCOMPARE(window->profile_combo->itemText(0), QStringLiteral("— Profiles —"));
+        QVERIFY(!window->profile_combo->itemData(0).isValid());
+        QCOMPARE(window->profile_combo->itemText(14), QStringLiteral("Test"));
+    }
+
+    void unknown_resolution_without_screens()
+    {
+        fixture_->displays = nlohmann::ordered_json::object();
+        const auto window = make_window();
+        QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: UnknownResolution"));
+    }
+
+    // The shortcut list must tell the truth about the window's key bindings.
+    void shortcut_list_matches_the_bindings()
+    {
+        const auto window = make_window();
+        QMap<QString, QAction*> bound;
+        QList<QAction*> actions = window->actions();
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            actions += menu->actions();
+        for (QAction* action : actions)
+            if (!action->shortcut().isEmpty())
+                bound.insert(action->shortcut().toString(), action);
+        QStringList listed;
+        for (const ShortcutRow& row : shortcut_rows())
+            listed << row.key;
+        QCOMPARE(listed, (QStringList{"Ctrl+S", "Ctrl+M", "Ctrl+H", "Ctrl+,", "F1", "Ctrl+Q"}));
+        for (const QString& key : listed)
+            QVERIFY2(bound.contains(key), qPrintable(key));
+        QCOMPARE(bound.size(), listed.size());
+        QCOMPARE(bound.value("Ctrl+S"), window->action_save_shortcut);
+        QCOMPARE(bound.value("Ctrl+H"), window->action_toggle_icons);
+        QCOMPARE(bound.value("Ctrl+Q"), window->action_exit);
+        QCOMPARE(bound.value("F1"), window->action_manual);
+        QCOMPARE(bound.value("Ctrl+,"), window->action_open_settings_menu);
+        QCOMPARE(shortcut_rows()[1].action, QStringLiteral("Open Backup Manager"));
+    }
+
+    void quick_save_uses_the_trimmed_tag_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("tag_line");
+        QTest::newRow("tag") << "  Work  " << "Work" << "  (Tag: Work)";
+        QTest::newRow("blanks") << "   " << "Quick Backup" << "  (Tag: Quick Backup)";
+        QTest::newRow("markup stays text") << "<b>x</b>" << "<b>x</b>" << "  (Tag: <b>x</b>)";
+    }
+
+    void quick_save_uses_the_trimmed_tag()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, description);
+        QFETCH(QString, tag_line);
+        const auto window = make_window();
+        window->save_tag_input->setText(typed);
+        window->btn_save_latest->click();
+        QVERIFY(window->is_busy());
+        QVERIFY(!window->btn_save_latest->isEnabled());
+        QVERIFY(window->progress_bar->isVisibleTo(window.get()));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving..."));
+        QVERIFY(finish(*window));
+
+        QCOMPARE(backups().size(), 1);
+        QCOMPARE(QString::fromStdString(backup_json(backups().first())["description"].get<std::string>()), description);
+        QCOMPARE(counter("stats/total_saves_performed"), 1);
+        QCOMPARE(counter("stats/total_restores_performed"), 0);
+        QCOMPARE(window->last_manual_backup_time(), std::optional<double>(1000.0));
+        const QStringList& lines = log_->lines();
+        const qsizetype start = lines.indexOf(QStringLiteral("Starting new timestamped backup..."));
+        QVERIFY(start >= 0);
+        QCOMPARE(lines.value(start + 1), tag_line);
+        QVERIFY(window->btn_save_latest->isEnabled());
+        QVERIFY(window->progress_bar->isHidden());
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Operation completed successfully"));
+        QVERIFY(interaction_->messages.isEmpty());  // a save shows no box
+        QCOMPARE(window->save_tag_input->text(), typed);  // the field keeps its text
+
+        // The panel shows the line as the characters it is, blanks and all.
+        QTRY_VERIFY(window->log_area->toPlainText().contains(QStringLiteral("] ") + tag_line));
+    }
+
+    void history_log_receives_the_lines()
+    {
+        const QString path = fixture_->directory.filePath(QStringLiteral("history.log"));
+        get_logger().add_destination(std::make_shared<FileLogDestination>(path));
+        const auto window = make_window();
+        window->action_save_shortcut->trigger();
+        QVERIFY(finish(*window));
+        QFile file(window->log_path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Starting new timestamped backup...\n")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("  (Tag: Quick Backup (Shortcut))\n")));
+        QCOMPARE(QString::fromStdString(backup_json(backups().first())["description"].get<std::string>()),
+                 QStringLiteral("Quick Backup (Shortcut)"));
+
+        window->clear_log();
+        QVERIFY(window->log_area->toPlainText().isEmpty());
+        QCOMPARE(QFileInfo(window->log_path()).size(), 0);
+        for (const auto& destination : get_logger().destinations())
+            if (std::dynamic_pointer_cast<FileLogDestination>(destination))
+                get_logger().remove_destination(destination);
+    }
+
+    // A start while the slot holds a worker is dropped without a word, also when
+    // the worker's thread has already ended but its completion is not handled yet.
+    void one_operation_at_a_time()
+    {
+        fixture_->write_backup(QStringLiteral("1920x1080_20240101_080000.json"),
+                               R"({"icons": {"Recycle Bin": [300, 300]}})");
+        const auto window = make_window();
+        window->start_save(QStringLiteral("first"));
+        IconWorker* running = window->worker();
+        QVERIFY(running);
+        const qsizetype lines_before = log_->lines().size();
+        window->start_save(QStringLiteral("second"));     // Ctrl+S meanwhile
+        window->start_scramble();                          // asks nothing while busy
+        running->wait();                                   // thread over, completion still queued
+        QVERIFY(window->is_busy());
+        QCOMPARE(window->worker(), running);
+        window->start_restore_latest();
+        QCOMPARE(log_->lines().size(), lines_before);  // the dropped starts logged nothing
+        QVERIFY(interaction_->questions.isEmpty());
+        QVERIFY(interaction_->dialog_titles.isEmpty());
+
+        // A restore confirmed in the backup manager meanwhile is not dropped silently.
+        window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));
+        QVERIFY(log_->lines().last().startsWith(QStringLiteral("⚠")));
+        QVERIFY(log_->lines().last().contains(QStringLiteral("1920x1080_20240101_080000.json")));
+
+        QSignalSpy completed(window.get(), &MainWindow::operation_completed);
+        QVERIFY(completed.wait(30000));
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().at(0).toString(), QStringLiteral("save"));
+        QCOMPARE(backups().size(), 2);  // the fixture's and the first save
+        QCOMPARE(counter("stats/total_saves_performed"), 1);
+        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(20, 2));
+    }
+
+    void restore_latest_through_the_preview()
+    {
+        const auto window = make_window();
+        window->start_save(QStringLiteral("before"));
+        QVERIFY(finish(*window));
+        auto desktop = fixture_->shell.desktop();
+        desktop.icons[0].x = 500;  // moves
+        desktop.icons[1].x = 24;   // 4 px away: in place
+        desktop.icons[1].y = 102;
+        fixture_->shell.set_desktop(desktop);
+
+        RestoreCounts seen;
+        interaction_->dialog_handler = [&](QDialog& dialog) {
+            auto* preview = qobject_cast<RestorePreviewDialog*>(&dialog);
+            if (!preview)
+                return int(QDialog::Rejected);
+            seen = preview->counts();
+            return int(QDialog::Accepted);
+        };
+        window->btn_restore_latest->click();
+        QCOMPARE(interaction_->dialog_titles, QStringList{"Confirm Restore — Live Preview"});
+        QCOMPARE(seen.will_move, 1);
+        QCOMPARE(seen.in_place, 2);
+        QCOMPARE(seen.not_on_desktop, 0);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Restoring..."));
+        QVERIFY(finish(*window));
+
+        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(20, 2));
+        QCOMPARE(position_of(fixture_->shell, "Documents"), QPoint(20, 98));
+        QCOMPARE(counter("stats/total_restores_performed"), 1);
+        QCOMPARE(interaction_->messages.size(), 1);
+        QCOMPARE(interaction_->messages.first().title, QStringLiteral("Success"));
+        QCOMPARE(interaction_->messages.first().text, QStringLiteral("Operation completed successfully! (Restore)"));
+        QVERIFY(log_->lines().contains(QStringLiteral("Starting restore from backup '%1'...").arg(backups().first())));
+    }
+
+    void cancelled_preview_leaves_no_trace()
+    {
+        const auto window = make_window();
+        window->start_save(std::nullopt);
+        QVERIFY(finish(*window));
+        const qsizetype lines_before = log_->lines().size();
+        window->start_restore_latest();  // the script rejects the dialog
+        QCOMPARE(interaction_->dialog_titles.size(), 1);
+        QVERIFY(!window->is_busy());
+        QCOMPARE(log_->lines().size(), lines_before);
+    }
+
+    void restore_latest_without_backups()
+    {
+        const auto window = make_window();
+        window->start_restore_latest();
+        QCOMPARE(interaction_->messages.size(), 1);
+        QCOMPARE(interaction_->messages.first().icon, MessageIcon::Warning);
+        QCOMPARE(interaction_->messages.first().text, QStringLiteral("No backup files found to restore!"));
+        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Restore failed: No backup files found."));
+        QVERIFY(interaction_->dialog_titles.isEmpty());
+    }
+
+    void failed_operation_changes_no_counter()
+    {
+        const auto window = make_window();
+        window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));  // no such file
+        QVERIFY(finish(*window));
+        QCOMPARE(counter("stats/total_restores_performed"), 0);
+        QCOMPARE(window->last_manual_backup_time(), std::nullopt);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Operation failed"));
+        QCOMPARE(interaction_->messages.size(), 1);
+        QCOMPARE(interaction_->messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(interaction_->messages.first().text,
+                 QStringLiteral("Operation failed (Restore). Check the log for details."));
+        QVERIFY(window->btn_restore_latest->isEnabled());
+    }
+
+    void display_check_after_restore_data()
+    {
+        QTest::addColumn<QByteArray>("saved_metadata");
+        QTest::addColumn<QStringList>("warnings");  // titles of the warning boxes before "Success"
+        QTest::addColumn<QString>("log_line");
+
+        const QByteArray same = R"({"monitor_count": 2, "screens": [{"width": 1920, "height": 1080},
+                                   {"width": 1280, "height": 1024}]})";
+        QTest::newRow("none") << QByteArray() << QStringList{} << QString();
+        QTest::newRow("empty") << QByteArray("{}") << QStringList{} << QString();
+        QTest::newRow("same displays") << same << QStringList{} << QString();
+        QTest::newRow("count as text") << QByteArray(R"({"monitor_count": "2", "screens": 5})") << QStringList{}
+                                       << "⚠ Warning: Display metadata missing or incomplete.";
+        QTest::newRow("no count") << QByteArray(R"({"screens": []})") << QStringList{}
+                                  << "⚠ Warning: Display metadata missing or incomplete.";
+        QTest::newRow("other count") << QByteArray(R"({"monitor_count": 1, "screens": [{"width": 5, "height": 5}]})")
+                                     << QStringList{"Monitor Mismatch Warning"}
+                                     << "⚠ Warning: Saved (1 monitor(s)) vs Current (2 monitor(s)).";
+        QTest::newRow("other order") << QByteArray(R"({"monitor_count": 2, "screens": [{"width": 1280, "height": 1024},
+                                                   {"width": 1920, "height": 1080}]})")
+                                     << QStringList{"Resolution Mismatch Warning"}
+                                     << "⚠ Warning: Screen resolutions do not match the saved layout.";
+        QTest::newRow("height differs") << QByteArray(R"({"monitor_count": 2, "screens": [{"width": 1920, "height": 1200},
+                                                      {"width": 1280, "height": 1024}]})")
+                                        << QStringList{"Resolution Mismatch Warning"}
+                                        << "⚠ Warning: Screen resolutions do not match the saved layout.";
+        QTest::newRow("names and density ignored")
+            << QByteArray(R"({"monitor_count": 2, "screens": [{"name": "X", "width": 1920, "height": 1080,
+                             "pixel_density": 3}, {"width": 1280, "height": 1024}]})")
+            << QStringList{} << QString();
+        QTest::newRow("screens not a list") << QByteArray(R"({"monitor_count": 2, "screens": 5})") << QStringList{}
+                                            << QString();
+        QTest::newRow("width as text") << QByteArray(R"({"monitor_count": 2, "screens": [{"width": "1920", "height": 1080},
+                                                     {"width": 1280, "height": 1024}]})")
+                                       << QStringList{"Resolution Mismatch Warning"}
+                                       << "⚠ Warning: Screen resolutions do not match the saved layout.";
+    }
+
+    void display_check_after_restore()
+    {
+        QFETCH(QByteArray, saved_metadata);
+        QFETCH(QStringList, warnings);
+        QFETCH(QString, log_line);
+        fixture_->displays = nlohmann::ordered_json::parse(
+            R"({"monitor_count": 2, "screens": [{"id": 0, "name": "A", "width": 1920, "height": 1080},
+               {"id": 1, "name": "B", "width": 1280, "height": 1024}], "primary_resolution": "1920x1080"})");
+        QByteArray document = R"({"icons": {"Recycle Bin": [40, 40]})";
+        if (!saved_metadata.isEmpty())
+            document += ", \"display_metadata\": " + saved_metadata;
+        document += "}";
+        fixture_->write_backup(QStringLiteral("1920x1080_20240101_080000.json"), document);
+        const auto window = make_window();
+        window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));
+        QVERIFY(finish(*window));
+        QCOMPARE(message_titles(), warnings + QStringList{"Success"});
+        const QStringList warning_lines = log_->lines().filter(QStringLiteral("⚠ Warning"));
+        QCOMPARE(warning_lines, log_line.isEmpty() ? QStringList() : QStringList{log_line});
+        if (warnings.contains(QStringLiteral("Monitor Mismatch Warning")))
+            QCOMPARE(interaction_->messages.first().text,
+                     QStringLiteral("The layout was saved with 1 monitor(s), but you currently have 2 monitor(s) "
+                                    "connected.\n\nIcon positions have been restored, but they may be inaccurate."));
+        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(40, 40));
+    }
+
+    void scramble_asks_first_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void scramble_asks_first()
+    {
+        QFETCH(bool, answer);
+        const auto window = make_window();
+        interaction_->answers.push_back(answer);
+        window->action_scramble_icons->trigger();
+        QCOMPARE(interaction_->questions.size(), 1);
+        QCOMPARE(interaction_->questions.first().title, QStringLiteral("Confirm Scramble"));
+        QVERIFY(interaction_->questions.first().text.contains(
+            QStringLiteral("\n\n**A mandatory backup will be created first**.\n\n")));
+        QCOMPARE(interaction_->questions.first().yes_label, QStringLiteral("Yes"));
+        QCOMPARE(interaction_->questions.first().no_label, QStringLiteral("No"));
+        if (!answer) {
+            QVERIFY(!window->is_busy());
+            QVERIFY(log_->lines().isEmpty());
+            return;
+        }
+        QCOMPARE(log_->lines().first(), QStringLiteral("Starting desktop icon scrambling (randomization)..."));
+        QVERIFY(finish(*window));
+        QCOMPARE(counter("stats/total_scrambles"), 1);
+        QCOMPARE(counter("stats/total_saves_performed"), 0);
+        QCOMPARE(window->last_manual_backup_time(), std::nullopt);
+        QCOMPARE(backups().size(), 1);  // the mandatory backup
+        QCOMPARE(message_titles(), QStringList{"Success"});
+        QCOMPARE(interaction_->messages.first().text, QStringLiteral("Operation completed successfully! (Scramble)"));
+    }
+
+    void remove_all_backups_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nothing to delete") << 0 << true << 0 << 0 << "No Backups Found";
+        QTest::newRow("declined") << 2 << false << 1 << 2 << "";
+        QTest::newRow("confirmed") << 2 << true << 1 << 0 << "Success";
+    }
+
+    void remove_all_backups()
+    {
+        QFETCH(int, files);
+        QFETCH(bool, answer);
+        QFETCH(int, questions);
+        QFETCH(int, left);
+        QFETCH(QString, box);
+        for (int i = 0; i < files; ++i)
+            fixture_->write_backup(QStringLiteral("1920x1080_2024010%1_080000.json").arg(i + 1), "{}");
+        const auto window = make_window();
+        interaction_->answers.push_back(answer);
+        window->action_remove_all->trigger();
+        QCOMPARE(interaction_->questions.size(), questions);
+        if (questions)
+            QCOMPARE(interaction_->questions.first().title, QStringLiteral("WARNING: Delete All Backups"));
+        QCOMPARE(backups().size(), left);
+        QCOMPARE(message_titles(), box.isEmpty() ? QStringList() : QStringList{box});
+        QVERIFY(window->action_remove_all->isEnabled());
+    }
+
+    void busy_state_switches_the_commands()
+    {
+        const auto window = make_window();
+        window->toggle_buttons(false);
+        for (QWidget* widget : QList<QWidget*>{window->btn_save_latest, window->btn_restore_latest, window->btn_clear_log})
+            QVERIFY(!widget->isEnabled());
+        for (QAction* action : {window->action_remove_all, window->action_scramble_icons, window->action_tray_save,
+                                window->action_tray_restore})
+            QVERIFY(!action->isEnabled());
+        // Still available while an operation runs.
+        QVERIFY(window->btn_toggle_icons->isEnabled());
+        QVERIFY(window->action_toggle_icons->isEnabled());
+        QVERIFY(window->action_save_shortcut->isEnabled());
+        window->toggle_buttons(true);
+        QVERIFY(window->btn_save_latest->isEnabled());
+        QVERIFY(window->action_tray_restore->isEnabled());
+
+        window->show_progress(true);
+        window->update_progress(40);
+        QCOMPARE(window->progress_bar->value(), 40);
+        window->show_progress(false);
+        window->show_progress(true);
+        QCOMPARE(window->progress_bar->value(), 0);
+    }
+
+    void profile_fills_the_tag_field()
+    {
+        const auto window = make_window();
+        window->save_tag_input->setText(QStringLiteral("old"));
+        window->profile_combo->setCurrentIndex(window->profile_combo->findText(QStringLiteral("Gaming")));
+        QCOMPARE(window->save_tag_input->text(), QStringLiteral("Gaming"));
+        QCOMPARE(window->profile_combo->currentIndex(), 0);
+        QCOMPARE(window->profile_combo->currentText(), QStringLiteral("— Profiles —"));
+    }
+
+    void visibility_commands()
+    {
+        const auto window = make_window();
+        window->hide_desktop_icons();
+        QVERIFY(!fixture_->shell.is_window_visible(fixture_->shell.desktop_view_handle()));
+        QCOMPARE(log_->lines().first(), QStringLiteral("Attempting to hide desktop icons..."));
+        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icons are now hidden."));
+        window->btn_toggle_icons->click();
+        QVERIFY(fixture_->shell.is_window_visible(fixture_->shell.desktop_view_handle()));
+        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icon visibility updated."));
+        window->hide_desktop_icons();
+        window->hide_desktop_icons();  // already hidden: still a success
+        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icons are now hidden."));
+
+        fixture_->shell.set_layout(platform::DesktopLayout::None);
+        window->show_desktop_icons();
+        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Failed to show desktop icons."));
+        QVERIFY(interaction_->messages.isEmpty());
+    }
+
+    // Failures are repeated in the tray only while the window cannot be seen.
+    void failures_reach_the_tray_while_hidden()
+    {
+        const auto window = make_window();
+        window->log(QStringLiteral("✗ hidden failure"));
+        window->log(QStringLiteral("plain line"));
+        QCOMPARE(notifications_.size(), 1);
+        QCOMPARE(notifications_.first().title, QStringLiteral("Tavrino"));
+        QCOMPARE(notifications_.first().text, QStringLiteral("✗ hidden failure"));
+        QCOMPARE(notifications_.first().icon, QSystemTrayIcon::Warning);
+        QCOMPARE(notifications_.first().duration_ms, 5000);
+        window->log(QStringLiteral("✗ CRITICAL ERROR: x"));
+        QCOMPARE(notifications_.size(), 2);
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->log(QStringLiteral("✗ visible failure"));
+        QCOMPARE(notifications_.size(), 2);
+    }
+
+    void save_while_hidden_is_announced_in_the_tray()
+    {
+        const auto window = make_window();
+        window->start_save(std::nullopt);
+        QVERIFY(finish(*window));
+        QCOMPARE(notifications_.size(), 1);
+        QCOMPARE(notifications_.first().text, QStringLiteral("Save successful!"));
+        QCOMPARE(notifications_.first().icon, QSystemTrayIcon::Information);
+        QCOMPARE(notifications_.first().duration_ms, 2000);
+    }
+
+    void online_manual()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("tavrino-test"), &catcher, "open");
+        const auto window = make_window();
+        window->open_online_manual();
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tavrino-test://manual.pdf"))});
+        QCOMPARE(log_->lines().last(), QStringLiteral("Opening online user manual in browser..."));
+        window->open_kofi();
+        QCOMPARE(catcher.opened.last(), QUrl(QStringLiteral("tavrino-test://donate")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("tavrino-test"));
+
+        window->open_online_manual();  // nothing handles the address now
+        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Failed to open manual URL"));
+        QCOMPARE(interaction_->messages.size(), 1);
+        QCOMPARE(interaction_->messages.first().text,
+                 QStringLiteral("Could not open the online manual.\n\nPlease visit manually:\ntavrino-test://manual.pdf"));
+    }
+
+    void settings_menu_pops_up_by_shortcut()
+    {
+        const auto window = make_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        bool shown = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            shown = window->settings_menu->isVisible();
+            window->settings_menu->close();
+        });
+        window->action_open_settings_menu->trigger();
+        QVERIFY(shown);
+        QVERIFY(!log_->lines().contains(QStringLiteral("Settings menu not found")));
+    }
+
+    void dialogs_of_the_help_menu()
+    {
+        const auto window = make_window();
+        window->action_about->trigger();
+        window->action_shortcuts->trigger();
+        QCOMPARE(interaction_->dialog_titles, (QStringList{"About — Tavrino", "Keyboard Shortcuts"}));
+
+        const auto about = make_about_dialog(*window);
+        QCOMPARE(about->minimumSize(), QSize(420, 340));
+        QCOMPARE(about->maximumSize(), QSize(420, 340));
+        const auto shortcuts = make_shortcuts_dialog(*window);
+        QCOMPARE(shortcuts->minimumSize(), QSize(400, 350));
+    }
+
+    void shortcut_table_takes_the_palette_colours()
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Dark, QColor("#102030"));
+        palette.setColor(QPalette::BrightText, QColor("#F0E0D0"));
+        palette.setColor(QPalette::Mid, QColor("#405060"));
+        palette.setColor(QPalette::AlternateBase, QColor("#AABBCC"));
+        palette.setColor(QPalette::Base, QColor("#112233"));
+        palette.setColor(QPalette::Text, QColor("#445566"));
+        palette.setColor(QPalette::PlaceholderText, QColor("#778899"));
+        const QString html = shortcuts_html(palette);
+        for (const char* colour : {"#102030", "#f0e0d0", "#405060", "#aabbcc", "#112233", "#445566", "#778899"})
+            QVERIFY2(html.contains(QLatin1String(colour)), colour);
+        // Rows 1, 3, 5 on the odd-row colour (Base), 2, 4, 6 on AlternateBase.
+        const qsizetype first_row = html.indexOf(QStringLiteral("Ctrl+S"));
+        const qsizetype second_row = html.indexOf(QStringLiteral("Ctrl+M"));
+        QVERIFY(html.lastIndexOf(QStringLiteral("#112233"), first_row) > html.lastIndexOf(QStringLiteral("#aabbcc"), first_row));
+        QVERIFY(html.lastIndexOf(QStringLiteral("#aabbcc"), second_row) > first_row);
+        QVERIFY(html.contains(QStringLiteral("Tip: Hover over buttons to see additional shortcuts in tooltips.")));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
