@@ -10,5 +10,6 @@ $SUDO apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools \
     libqt6svg6 qt6-qpa-plugins libgl-dev \
     nlohmann-json3-dev libzip-dev \
-    python3 xvfb xauth fonts-dejavu-core \
+    python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji \
+    xdotool x11-apps imagemagick trayer \
     g++-mingw-w64-x86-64 wine wine64

@@ -625,6 +625,37 @@ private slots:
         QCOMPARE(shortcuts->minimumSize(), QSize(400, 350));
     }
 
+    // With TAVRINO_SCREENSHOT_DIR set, writes pictures of the window and its
+    // dialogs for a person to look at.
+    void screenshots()
+    {
+        const QString directory = qEnvironmentVariable("TAVRINO_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            QSKIP("TAVRINO_SCREENSHOT_DIR is not set");
+        const auto window = make_window();
+        window->save_tag_input->setText(
+            QStringLiteral("A rather long tag for the docked layout with both external monitors on the left"));
+        window->start_save(window->save_tag_input->text());
+        QVERIFY(finish(*window));
+        window->log(QStringLiteral("✗ A failure line with <b>markup</b> in it"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(50);
+        QVERIFY(window->grab().save(directory + QStringLiteral("/main_window.png")));
+        QVERIFY(make_about_dialog(*window)->grab().save(directory + QStringLiteral("/about.png")));
+        const auto shortcuts = make_shortcuts_dialog(*window);
+        shortcuts->resize(460, 420);
+        QVERIFY(shortcuts->grab().save(directory + QStringLiteral("/shortcuts.png")));
+        auto desktop = fixture_->shell.desktop();
+        desktop.icons[0].x = 900;
+        desktop.icons[0].y = 500;
+        fixture_->shell.set_desktop(desktop);
+        RestorePreviewDialog preview(backups().first(), window->manager(), window.get());
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview.png")));
+    }
+
     void shortcut_table_takes_the_palette_colours()
     {
         QPalette palette;
