@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QTimer>
+#include <memory>
 
 #include "command_line.h"
 #include "console_output.h"
@@ -18,6 +20,8 @@
 #include "platform/dpi_awareness.h"
 #include "utils/logging_config.h"
 #include "ui/main_window.h"
+#include "ui/splash_screen.h"
+#include "ui/theme.h"
 #include "utils/single_instance.h"
 
 namespace tavrino {
@@ -123,14 +127,22 @@ int run_gui(QApplication& app, const QSettings& settings)
     try {
         const bool start_minimized = read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
         MainWindow window;
-        if (start_minimized) {
-            if (window.tray_icon)
-                window.tray_icon->showMessage(
-                    QCoreApplication::translate("MainWindow", "Tavrino"),
-                    QCoreApplication::translate("MainWindow", "Application started minimized to system tray."),
-                    QSystemTrayIcon::Information, Config::TRAY_NOTIFICATION_DURATION);
+        std::unique_ptr<SplashScreen> splash;
+        // Without a tray there is nowhere to hide: the window shows all the same.
+        if (start_minimized && window.tray_available()) {
+            window.show_tray_message(
+                QCoreApplication::translate("MainWindow", "Tavrino"),
+                QCoreApplication::translate("MainWindow", "Application started minimized to system tray."),
+                QSystemTrayIcon::Information, Config::TRAY_NOTIFICATION_DURATION);
         } else {
-            window.show();
+            splash = std::make_unique<SplashScreen>();
+            splash->center_on_window(window);
+            splash->show();
+            QCoreApplication::processEvents();
+            QTimer::singleShot(SplashScreen::SPLASH_DURATION_MS, &window, [&window, &splash] {
+                window.show();
+                splash->finish(&window);
+            });
         }
         return app.exec();
     } catch (const std::exception& failure) {
@@ -161,6 +173,9 @@ int run_application(int argc, char** argv)
 
     // 5. Style sheet; the program goes on without one when it cannot be read.
     apply_style_sheet(app);
+
+    // 6. Colour theme.
+    apply_theme(app, read_text_setting(settings, SettingsKeys::THEME_MODE));
 
     // 7. First pass of the command line: the language options.
     const CommandLineResult language_pass = parse_language_options(program, arguments);

@@ -63,6 +63,8 @@ public:
     // Named mutex; GetLastError tells ERROR_ALREADY_EXISTS apart.
     virtual MutexHandle create_mutex(bool initial_owner, const std::u16string& name) = 0;
     virtual WindowHandle get_console_window() = 0;
+    // How many processes share this process's console (GetConsoleProcessList); 0 without one.
+    virtual std::uint32_t get_console_process_count() = 0;
 
     // The calling thread's last error, as GetLastError, and its text.
     virtual std::uint32_t get_last_error() = 0;

@@ -1,32 +1,31 @@
 #include "autohide_icons.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 
 namespace tavrino {
 
 QIcon make_stop_icon(int size, const QColor& fg, const QColor& bg)
 {
-    const QColor ink = fg.isValid() ? fg : QGuiApplication::palette().color(QPalette::WindowText);
-    // Drawn at twice the size so the icon stays crisp on high-density screens.
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
+    const QColor ink = fg.isValid() ? fg : QColor(QStringLiteral("#CC0000"));
+    const QColor fill = bg.isValid() ? bg : QColor(0, 0, 0, 0);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal pen_width = qMax<qreal>(1.5, size / 9.0);
-    const QRectF ring = QRectF(0, 0, size, size).adjusted(pen_width / 2, pen_width / 2, -pen_width / 2, -pen_width / 2);
-    painter.setPen(QPen(ink, pen_width));
-    painter.setBrush(bg.isValid() ? QBrush(bg) : Qt::NoBrush);
-    painter.drawEllipse(ring);
-    const qreal side = size * 0.36;
-    const QRectF square((size - side) / 2, (size - side) / 2, side, side);
+
+    const int ring_width = std::max(1, size / 12);
+    const int margin = std::max(1, size / 10);
+    painter.setPen(QPen(ink, ring_width));
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
+
+    const double side = size * 0.42;
+    const double radius = side * 0.18;
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
-    painter.drawRoundedRect(square, side * 0.15, side * 0.15);
+    painter.drawRoundedRect(QRectF(size / 2.0 - side / 2, size / 2.0 - side / 2, side, side), radius, radius);
     painter.end();
     return QIcon(pixmap);
 }

@@ -5,7 +5,7 @@
 
 namespace tavrino {
 
-// `fg` draws the square and the ring; `bg` fills the badge (none: transparent).
+// `fg` draws the ring and the square (none: #CC0000); `bg` fills the ring (none: transparent).
 QIcon make_stop_icon(int size = 16, const QColor& fg = QColor(), const QColor& bg = QColor());
 
 } // namespace tavrino

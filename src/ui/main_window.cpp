@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "autohide.h"
 #include "autohide_icons.h"
 #include "build_addresses.h"
 #include "core/config.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     }
     manual_url_ = context_.manual_url.isEmpty() ? QString::fromUtf8(TAVRINO_MANUAL_URL) : context_.manual_url;
     donation_url_ = context_.donation_url.isEmpty() ? QString::fromUtf8(TAVRINO_DONATION_URL) : context_.donation_url;
+    releases_url_ = context_.releases_url.isEmpty() ? QString::fromUtf8(TAVRINO_RELEASES_URL) : context_.releases_url;
 
     // 1. The engine finds the desktop list view now; without one the window cannot exist.
     platform::ShellApi& shell = context_.shell ? *context_.shell : native_shell();
@@ -105,8 +107,10 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     // 4. Timers of the auto-hide countdown.
     autohide_timer = new QTimer(this);
     autohide_timer->setSingleShot(true);
+    connect(autohide_timer, &QTimer::timeout, this, [this] { guarded("autohide", [this] { on_autohide_timeout(*this); }); });
     autohide_tick_timer = new QTimer(this);
     autohide_tick_timer->setInterval(1000);
+    connect(autohide_tick_timer, &QTimer::timeout, this, [this] { on_autohide_tick(*this); });
 
     // 5. The tray icon exists before the widgets, also when the window is never shown.
     create_tray_icon();
@@ -125,6 +129,17 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
 
     // 9.
     register_window_actions();
+
+    // 10. Check marks and geometry; from now on a toggle by the user writes its key.
+    load_settings();
+    connect_preferences();
+
+    // 11. - 12.
+    if (read_bool_setting(*settings_, SettingsKeys::AUTOHIDE_ENABLED)
+        && visibility_manager_->get_current_visibility_state() == std::optional<bool>(true))
+        start_autohide_timer(*this);
+    update_statusbar_countdown(*this);
+    update_tray_autohide_tooltip(*this);
 
     // 13. The automatic restore, once, a second after the window exists.
     if (read_bool_setting(*settings_, SettingsKeys::AUTO_RESTORE_ON_STARTUP))
@@ -158,14 +173,14 @@ void MainWindow::create_tray_icon()
     action_tray_hide_icons = add_menu_action(menu, tr_mw("Hide Desktop Icons"), this, [this] { hide_desktop_icons(); });
     menu->addSeparator();
     action_tray_autohide = add_check_action(menu, tr_mw("⏱️ Auto-Hide Timer"));
-    action_tray_autohide->setChecked(read_bool_setting(*settings_, SettingsKeys::AUTOHIDE_ENABLED));
-    mark_unavailable(action_tray_autohide);
+    connect(action_tray_autohide, &QAction::triggered, this, [this](bool checked) { toggle_autohide(*this, checked); });
     menu->addSeparator();
     action_tray_show = add_menu_action(menu, tr_mw("Show Window"), this, [this] { show_window(); });
     action_tray_exit = add_menu_action(menu, tr_mw("Exit"), this, [this] { exit_application(); });
     tray_icon->setContextMenu(menu);
     tray_icon->setToolTip(QStringLiteral("Tavrino"));
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::tray_icon_activated);
+    connect(tray_icon, &QSystemTrayIcon::messageClicked, this, &MainWindow::_on_tray_message_clicked);
     _tray_message_is_update = false;
     tray_icon->show();
 }
@@ -244,15 +259,6 @@ void MainWindow::build_menu_bar()
     _theme_actions[QStringLiteral("system")] = add_check_action(theme_group, tr_mw("Use System Setting"));
     _theme_actions[QStringLiteral("light")] = add_check_action(theme_group, tr_mw("Light"));
     _theme_actions[QStringLiteral("dark")] = add_check_action(theme_group, tr_mw("Dark"));
-    // The preferences are stored and applied with the tray and theme work; until then
-    // the entries show their state but cannot be changed.
-    for (QAction* action : settings_menu->actions())
-        if (action->isCheckable())
-            mark_unavailable(action);
-    for (QMenu* submenu : {cleanup_group, autohide_group, autohide_time_group, theme_group})
-        for (QAction* action : submenu->actions())
-            if (action->isCheckable())
-                mark_unavailable(action);
 
     help_menu = bar->addMenu(tr_mw("&Help"));
     action_manual = add_menu_action(help_menu, tr_mw("Online User Manual"), this, [this] { open_online_manual(); });
@@ -308,6 +314,7 @@ QWidget* MainWindow::build_autohide_status_row()
     autohide_status_stop_btn->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; background: transparent; border-radius: 13px; padding: 0; }"
         "QToolButton:hover { background: #CC0000; }"));
+    connect(autohide_status_stop_btn, &QToolButton::clicked, this, [this] { toggle_autohide(*this, false); });
     row->addWidget(autohide_status_label);
     row->addWidget(autohide_status_bar, 1);
     row->addWidget(autohide_status_stop_btn);
@@ -568,31 +575,17 @@ void MainWindow::tray_icon_activated(QSystemTrayIcon::ActivationReason reason)
 
 void MainWindow::restart_autohide_if_icons_visible()
 {
-    // The countdown itself comes with the auto-hide preferences; while they
-    // cannot be switched on, there is nothing to restart.
+    tavrino::restart_autohide_if_icons_visible(*this);
 }
 
 void MainWindow::stop_autohide_timer()
 {
-    autohide_timer->stop();
-    autohide_tick_timer->stop();
-    _autohide_remaining_sec = 0;
-    _autohide_total_sec = 0;
-    _autohide_notified.clear();
+    tavrino::stop_autohide_timer(*this);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+bool MainWindow::tray_available() const
 {
-    // Closing ends the program; a worker still running completes first, it
-    // cannot be cut off halfway (a restore holds the list view's redraw off).
-    if (worker_)
-        worker_->wait();
-    if (_autohide_worker)
-        _autohide_worker->wait();
-    if (tray_icon)
-        tray_icon->hide();
-    event->accept();
-    QCoreApplication::quit();
+    return context_.tray_available ? context_.tray_available() : QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void MainWindow::show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,

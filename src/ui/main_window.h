@@ -55,6 +55,9 @@ struct MainWindowContext {
     std::function<void(const TrayNotification&)> notify;
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
+    QString releases_url;  // empty: the build's address
+    // Whether a system tray can show the icon; empty: ask Qt.
+    std::function<bool()> tray_available;
 };
 
 class MainWindow : public QMainWindow {
@@ -147,6 +150,25 @@ public:
     // The icon colour of the auto-hide stop button, chosen once at construction.
     QString stop_icon_colour() const { return stop_icon_colour_; }
 
+    // Auto-hide state, kept here and driven by the functions of autohide.h.
+    QPointer<IconWorker> _autohide_worker;
+    int _autohide_remaining_sec = 0;
+    int _autohide_total_sec = 0;
+    QSet<int> _autohide_notified;
+    // The countdown ended while the operation slot was busy: its backup
+    // starts once the slot's worker has finished.
+    bool _autohide_backup_pending = false;
+    bool _force_quit = false;
+    bool _tray_message_is_update = false;
+
+    // Without a tray the window cannot hide into it: it stays shown, and closing ends the program.
+    bool tray_available() const;
+    // Every tray notification of the program passes here.
+    void show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
+                           int duration_ms);
+    double monotonic_now() const;
+    QString releases_url() const { return releases_url_; }
+
 public slots:
     void log(const QString& message);
     void clear_log();
@@ -175,12 +197,19 @@ public slots:
     void exit_application();
     void tray_icon_activated(QSystemTrayIcon::ActivationReason reason);
 
-    // Hooks the auto-hide countdown fills in; for now they keep it stopped.
     void restart_autohide_if_icons_visible();
     void stop_autohide_timer();
 
+    void load_settings();
+    void _set_cleanup_limit(int limit);
+    void _update_cleanup_menu_check(int current_limit);
+    void _set_theme_mode(const QString& mode);
+    void _update_theme_menu_check(const QString& current_mode);
+    void _run_final_cleanup();
+    void _on_tray_message_clicked();
+
 signals:
-    // After a restore or scramble the window restarted or stopped auto-hide.
+    // The slot's operation has been completed (after its messages and counters).
     void operation_completed(const QString& mode, bool success);
 
 protected:
@@ -203,10 +232,10 @@ private:
     void _check_display_metadata(const MaybeMetadata& saved_metadata);
     void increment_counter(const char* key);
 
-    void show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
-                           int duration_ms);
     void show_message(MessageIcon icon, const QString& title, const QString& text);
-    double monotonic_now() const;
+    void connect_preferences();
+    void store_geometry();
+    void wait_for_workers();
     // Runs a slot's body; an exception is logged instead of ending the program.
     void guarded(const char* what, const std::function<void()>& body);
 
@@ -219,16 +248,11 @@ private:
     std::unique_ptr<QSettings> settings_;
     QString log_path_;
     QPointer<IconWorker> worker_;
-    bool _force_quit = false;
     std::optional<double> last_manual_backup_time_;
-    QPointer<IconWorker> _autohide_worker;
-    int _autohide_remaining_sec = 0;
-    int _autohide_total_sec = 0;
-    QSet<int> _autohide_notified;
-    bool _tray_message_is_update = false;
     QString stop_icon_colour_;
     QString manual_url_;
     QString donation_url_;
+    QString releases_url_;
     std::shared_ptr<QtTextEditHandler> _gui_log_handler;
 };
 

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include "autohide.h"
 #include "core/settings_keys.h"
 #include "main_window.h"
 #include "restore_preview_dialog.h"
@@ -131,6 +132,10 @@ void MainWindow::start_scramble()
 
 void MainWindow::start_worker(const QString& mode, const QString& filename, const QString& description)
 {
+    // Saves run one at a time (two in the same second would share a file
+    // name): a pre-hide backup still running finishes first. It is short.
+    if (_autohide_worker)
+        _autohide_worker->wait();
     const int limit = read_int_setting(*settings_, SettingsKeys::CLEANUP_LIMIT);
     const bool scaling = read_bool_setting(*settings_, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
     auto* started = new IconWorker(mode, manager_.get(), filename, description, mode == QLatin1String("save") ? limit : 0,
@@ -190,6 +195,9 @@ void MainWindow::on_operation_finished(const QString& mode, bool success, const 
         show_message(MessageIcon::Warning, tr_mw("Error"),
                      tr_mw("Operation failed (%1). Check the log for details.").arg(title));
     }
+    // A countdown that ended meanwhile takes its backup now that the slot is free.
+    if (_autohide_backup_pending)
+        start_autohide_backup(*this);
     emit operation_completed(mode, success);
 }
 

@@ -596,7 +596,7 @@ bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t mes
 bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, std::uintptr_t, std::intptr_t)
 {
     std::lock_guard lock(mutex_);
-    if (!window(handle)) {
+    if (!window(handle) && (handle == 0 || handle != console_)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
@@ -694,7 +694,21 @@ MutexHandle SimulatedShell::create_mutex(bool, const std::u16string& name)
 
 WindowHandle SimulatedShell::get_console_window()
 {
-    return 0;
+    std::lock_guard lock(mutex_);
+    return console_;
+}
+
+std::uint32_t SimulatedShell::get_console_process_count()
+{
+    std::lock_guard lock(mutex_);
+    return console_ ? console_processes_ : 0;
+}
+
+void SimulatedShell::set_console(WindowHandle console, std::uint32_t processes)
+{
+    std::lock_guard lock(mutex_);
+    console_ = console;
+    console_processes_ = processes;
 }
 
 std::uint32_t SimulatedShell::get_last_error()

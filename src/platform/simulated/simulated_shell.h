@@ -48,6 +48,8 @@ public:
     void set_faults(const SimulatedFaults& faults);
     // Explorer restarted: every window and the shell process get new handles.
     void restart_shell();
+    // A console window attached to this process, shared by `processes` processes.
+    void set_console(WindowHandle console, std::uint32_t processes);
 
     // --- accounting ---
     int open_process_handles() const;
@@ -92,6 +94,7 @@ public:
     int get_system_metrics(int index) override;
     MutexHandle create_mutex(bool initial_owner, const std::u16string& name) override;
     WindowHandle get_console_window() override;
+    std::uint32_t get_console_process_count() override;
     std::uint32_t get_last_error() override;
     std::string describe_error(std::uint32_t code) override;
 
@@ -141,6 +144,8 @@ private:
     int messages_ = 0;
     std::vector<std::string> journal_;
     std::optional<Storage> storage_;
+    WindowHandle console_ = 0;
+    std::uint32_t console_processes_ = 0;
 };
 
 } // namespace tavrino::platform

@@ -136,6 +136,12 @@ WindowHandle Win32Shell::get_console_window()
     return from_hwnd(GetConsoleWindow());
 }
 
+std::uint32_t Win32Shell::get_console_process_count()
+{
+    DWORD processes[2];
+    return GetConsoleProcessList(processes, 2);
+}
+
 std::uint32_t Win32Shell::get_last_error()
 {
     return GetLastError();

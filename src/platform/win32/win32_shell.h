@@ -33,6 +33,7 @@ public:
     int get_system_metrics(int index) override;
     MutexHandle create_mutex(bool initial_owner, const std::u16string& name) override;
     WindowHandle get_console_window() override;
+    std::uint32_t get_console_process_count() override;
     std::uint32_t get_last_error() override;
     std::string describe_error(std::uint32_t code) override;
 };

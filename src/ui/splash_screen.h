@@ -1,0 +1,31 @@
+#pragma once
+// The picture shown while the program starts: a rounded blue card with the
+// icon, the name, the version and the maker, painted once.
+#include <QImage>
+#include <QSplashScreen>
+
+namespace tavrino {
+
+class SplashScreen : public QSplashScreen {
+    Q_OBJECT
+
+public:
+    static constexpr int SPLASH_W = 480;
+    static constexpr int SPLASH_H = 300;
+    static constexpr int RADIUS = 16;
+    static constexpr int SPLASH_DURATION_MS = 1500;
+
+    SplashScreen();
+
+    // Centres the splash over the window's place (integer halves rounded down).
+    void center_on_window(const QWidget& window);
+    void set_status(const QString& message);
+
+    // The picture itself, with the icon from `icon_path`.
+    static QImage _build_canvas(const QString& icon_path);
+};
+
+// Floor division, so negative window positions centre the same way.
+int floor_half(int value);
+
+} // namespace tavrino
