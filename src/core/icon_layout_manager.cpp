@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
 #include <filesystem>
 
 #include "backup_file.h"
@@ -15,6 +17,9 @@
 
 namespace tavrino {
 namespace {
+
+constexpr int kSameSecondWaitMs = 1100;
+constexpr int kSameSecondPollMs = 50;
 
 void create_backup_directory(const QString& directory)
 {
@@ -80,10 +85,26 @@ bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCall
     };
     const nlohmann::ordered_json metadata = current_display_metadata();
     const QString resolution = primary_resolution_of(metadata);
-    const QDateTime started = now();
-    const QString filename = QStringLiteral("%1_%2_%3.json")
-                                 .arg(resolution, started.toString(QStringLiteral("yyyyMMdd")),
-                                      started.toString(QStringLiteral("HHmmss")));
+    const auto name_at = [&resolution](const QDateTime& time) {
+        return QStringLiteral("%1_%2_%3.json")
+            .arg(resolution, time.toString(QStringLiteral("yyyyMMdd")), time.toString(QStringLiteral("HHmmss")));
+    };
+    // Two saves in one second would share a name: the later one waits for the
+    // next second instead of replacing the earlier backup.
+    const auto taken = [this](const QString& name) {
+        const QFileInfo entry(store_.path_of(name));
+        return entry.exists() && !entry.isSymLink();
+    };
+    QString filename = name_at(now());
+    for (int waited_ms = 0; taken(filename) && waited_ms < kSameSecondWaitMs; waited_ms += kSameSecondPollMs) {
+        QThread::msleep(kSameSecondPollMs);
+        filename = name_at(now());
+    }
+    if (taken(filename)) {
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error saving: a backup named '%1' already exists.")
+                .arg(filename));
+        return false;
+    }
 
     std::optional<platform::ListViewSession> session;
     bool saved = false;

@@ -126,15 +126,23 @@ private slots:
         QCOMPARE(fixture.messages.first(), QStringLiteral("Monitor Resolution: UnknownResolution"));
     }
 
-    void same_second_replaces_the_file()
+    // A second save within the same second never replaces the first backup:
+    // it takes the next second's name, or fails when the clock stands still.
+    void same_second_keeps_the_first_backup()
     {
         EngineFixture fixture({{"A", 1, 1}});
         QVERIFY(fixture.engine().save(fixture.log()));
         fixture.shell.set_desktop(test::desktop_of({{"A", 1, 1}, {"B", 2, 2}}));
-        QVERIFY(fixture.engine().save(fixture.log()));
+        QVERIFY(!fixture.engine().save(fixture.log()));
+        QCOMPARE(fixture.messages.last(),
+                 QStringLiteral("✗ Error saving: a backup named '%1' already exists.").arg(kFileName));
         const QStringList files = QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(files, QStringList{kFileName});  // no temporary file left behind
-        QVERIFY(fixture.read_backup(kFileName).contains("\"icon_count\": 2"));
+        QVERIFY(fixture.read_backup(kFileName).contains("\"icon_count\": 1"));
+
+        fixture.clock_time = fixture.clock_time.addSecs(1);
+        QVERIFY(fixture.engine().save(fixture.log()));
+        QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files).size(), 2);
     }
 
     void shell_failures_data()
@@ -194,11 +202,12 @@ private slots:
         QCOMPARE(fixture.shell.live_blocks(), 0);
     }
 
-    void failed_write_keeps_the_existing_backup()
+    void failed_write_leaves_nothing_behind()
     {
         EngineFixture fixture({{"A", 1, 1}});
         const QByteArray previous = "{\"icons\": {}}";
-        fixture.write_backup(kFileName, previous);
+        const QString other = QStringLiteral("1920x1080_20240130_080000.json");
+        fixture.write_backup(other, previous);
         fixture.engine();
 
         // A disk that fills up mid-write: files may not grow past 16 bytes.
@@ -214,8 +223,8 @@ private slots:
 
         QVERIFY(!saved);
         QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error saving (I/O): ")));
-        QCOMPARE(fixture.read_backup(kFileName), previous);
-        QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
+        QCOMPARE(fixture.read_backup(other), previous);
+        QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{other});
     }
 
     void creation_failures()

@@ -12,9 +12,7 @@
 #include <QtTest>
 
 #include "core/backup_file.h"
-#include "support/engine_fixture.h"
-#include "support/recording_log.h"
-#include "support/scripted_interaction.h"
+#include "support/window_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/log_panel.h"
 #include "ui/main_window.h"
@@ -22,24 +20,9 @@
 #include "utils/logging_config.h"
 
 using namespace tavrino;
-using tavrino::test::EngineFixture;
-using tavrino::test::ScriptedInteraction;
+using tavrino::test::WindowFixture;
 
 namespace {
-
-const std::vector<tavrino::test::Icon> kIcons = {
-    {QStringLiteral("Recycle Bin"), 20, 2},
-    {QStringLiteral("Documents"), 20, 98},
-    {QStringLiteral("Notes.txt"), 116, 2},
-};
-
-QPoint position_of(const platform::SimulatedShell& shell, const QString& name)
-{
-    for (const auto& icon : shell.desktop().icons)
-        if (QString::fromStdU16String(icon.name) == name)
-            return {icon.x, icon.y};
-    return {-99999, -99999};
-}
 
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -54,81 +37,30 @@ public slots:
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<EngineFixture> fixture_;
-    std::unique_ptr<ScriptedInteraction> interaction_;
-    std::unique_ptr<tavrino::test::ScopedRecordingLog> log_;
-    QList<TrayNotification> notifications_;
-    double clock_ = 1000.0;
+    std::unique_ptr<WindowFixture> f_;
 
-    QString settings_path() const { return fixture_->directory.filePath(QStringLiteral("settings.ini")); }
-
-    std::unique_ptr<MainWindow> make_window()
-    {
-        MainWindowContext context;
-        context.shell = &fixture_->shell;
-        context.engine.backup_dir = fixture_->backup_dir();
-        context.engine.clock = [this] { return fixture_->clock_time; };
-        context.engine.display_metadata = [this] { return fixture_->displays; };
-        context.settings_path = settings_path();
-        context.log_path = fixture_->directory.filePath(QStringLiteral("history.log"));
-        context.interaction = interaction_.get();
-        context.monotonic_seconds = [this] { return clock_; };
-        context.notify = [this](const TrayNotification& notification) { notifications_ << notification; };
-        context.manual_url = QStringLiteral("tavrino-test://manual.pdf");
-        context.donation_url = QStringLiteral("tavrino-test://donate");
-        return std::make_unique<MainWindow>(std::move(context));
-    }
-
-    // Waits until the slot's operation has been completed by the window.
-    static bool finish(MainWindow& window)
-    {
-        QSignalSpy completed(&window, &MainWindow::operation_completed);
-        if (!window.is_busy())
-            return false;
-        return completed.wait(30000) && !window.is_busy();
-    }
-
-    QStringList backups() const { return QDir(fixture_->backup_dir()).entryList({"*.json"}, QDir::Files, QDir::Name); }
-
+    QStringList backups() const { return f_->backups(); }
     nlohmann::ordered_json backup_json(const QString& name) const
     {
-        return nlohmann::ordered_json::parse(fixture_->read_backup(name).toStdString());
+        return nlohmann::ordered_json::parse(f_->engine.read_backup(name).toStdString());
     }
-
-    int counter(const char* key) const
-    {
-        QSettings settings(settings_path(), QSettings::IniFormat);
-        return settings.value(QLatin1String(key), 0).toInt();
-    }
-
+    int counter(const char* key) const { return f_->stored(QLatin1String(key)).toInt(); }
     QStringList message_titles() const
     {
         QStringList titles;
-        for (const auto& message : interaction_->messages)
+        for (const auto& message : f_->interaction.messages)
             titles << message.title;
         return titles;
     }
+    static bool finish(MainWindow& window) { return WindowFixture::finish(window); }
 
 private slots:
-    void init()
-    {
-        fixture_ = std::make_unique<EngineFixture>(kIcons);
-        interaction_ = std::make_unique<ScriptedInteraction>();
-        log_ = std::make_unique<tavrino::test::ScopedRecordingLog>();
-        notifications_.clear();
-        clock_ = 1000.0;
-    }
-
-    void cleanup()
-    {
-        log_.reset();
-        interaction_.reset();
-        fixture_.reset();
-    }
+    void init() { f_ = std::make_unique<WindowFixture>(); }
+    void cleanup() { f_.reset(); }
 
     void layout_and_names()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         QCOMPARE(window->windowTitle(), QStringLiteral("Tavrino"));
         QCOMPARE(window->geometry(), QRect(100, 100, 800, 650));
         QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: 1920x1080"));
@@ -155,15 +87,15 @@ private slots:
 
     void unknown_resolution_without_screens()
     {
-        fixture_->displays = nlohmann::ordered_json::object();
-        const auto window = make_window();
+        f_->engine.displays = nlohmann::ordered_json::object();
+        const auto window = f_->make_window();
         QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: UnknownResolution"));
     }
 
     // The shortcut list must tell the truth about the window's key bindings.
     void shortcut_list_matches_the_bindings()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         QMap<QString, QAction*> bound;
         QList<QAction*> actions = window->actions();
         for (QMenu* menu : window->findChildren<QMenu*>())
@@ -201,7 +133,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, description);
         QFETCH(QString, tag_line);
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->save_tag_input->setText(typed);
         window->btn_save_latest->click();
         QVERIFY(window->is_busy());
@@ -215,14 +147,14 @@ private slots:
         QCOMPARE(counter("stats/total_saves_performed"), 1);
         QCOMPARE(counter("stats/total_restores_performed"), 0);
         QCOMPARE(window->last_manual_backup_time(), std::optional<double>(1000.0));
-        const QStringList& lines = log_->lines();
+        const QStringList& lines = f_->log.lines();
         const qsizetype start = lines.indexOf(QStringLiteral("Starting new timestamped backup..."));
         QVERIFY(start >= 0);
         QCOMPARE(lines.value(start + 1), tag_line);
         QVERIFY(window->btn_save_latest->isEnabled());
         QVERIFY(window->progress_bar->isHidden());
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Operation completed successfully"));
-        QVERIFY(interaction_->messages.isEmpty());  // a save shows no box
+        QVERIFY(f_->interaction.messages.isEmpty());  // a save shows no box
         QCOMPARE(window->save_tag_input->text(), typed);  // the field keeps its text
 
         // The panel shows the line as the characters it is, blanks and all.
@@ -231,9 +163,9 @@ private slots:
 
     void history_log_receives_the_lines()
     {
-        const QString path = fixture_->directory.filePath(QStringLiteral("history.log"));
+        const QString path = f_->engine.directory.filePath(QStringLiteral("history.log"));
         get_logger().add_destination(std::make_shared<FileLogDestination>(path));
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->action_save_shortcut->trigger();
         QVERIFY(finish(*window));
         QFile file(window->log_path());
@@ -256,27 +188,27 @@ private slots:
     // the worker's thread has already ended but its completion is not handled yet.
     void one_operation_at_a_time()
     {
-        fixture_->write_backup(QStringLiteral("1920x1080_20240101_080000.json"),
+        f_->engine.write_backup(QStringLiteral("1920x1080_20240101_080000.json"),
                                R"({"icons": {"Recycle Bin": [300, 300]}})");
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_save(QStringLiteral("first"));
         IconWorker* running = window->worker();
         QVERIFY(running);
-        const qsizetype lines_before = log_->lines().size();
+        const qsizetype lines_before = f_->log.lines().size();
         window->start_save(QStringLiteral("second"));     // Ctrl+S meanwhile
         window->start_scramble();                          // asks nothing while busy
         running->wait();                                   // thread over, completion still queued
         QVERIFY(window->is_busy());
         QCOMPARE(window->worker(), running);
         window->start_restore_latest();
-        QCOMPARE(log_->lines().size(), lines_before);  // the dropped starts logged nothing
-        QVERIFY(interaction_->questions.isEmpty());
-        QVERIFY(interaction_->dialog_titles.isEmpty());
+        QCOMPARE(f_->log.lines().size(), lines_before);  // the dropped starts logged nothing
+        QVERIFY(f_->interaction.questions.isEmpty());
+        QVERIFY(f_->interaction.dialog_titles.isEmpty());
 
         // A restore confirmed in the backup manager meanwhile is not dropped silently.
         window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));
-        QVERIFY(log_->lines().last().startsWith(QStringLiteral("⚠")));
-        QVERIFY(log_->lines().last().contains(QStringLiteral("1920x1080_20240101_080000.json")));
+        QVERIFY(f_->log.lines().last().startsWith(QStringLiteral("⚠")));
+        QVERIFY(f_->log.lines().last().contains(QStringLiteral("1920x1080_20240101_080000.json")));
 
         QSignalSpy completed(window.get(), &MainWindow::operation_completed);
         QVERIFY(completed.wait(30000));
@@ -284,22 +216,22 @@ private slots:
         QCOMPARE(completed.first().at(0).toString(), QStringLiteral("save"));
         QCOMPARE(backups().size(), 2);  // the fixture's and the first save
         QCOMPARE(counter("stats/total_saves_performed"), 1);
-        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(20, 2));
+        QCOMPARE(f_->position_of("Recycle Bin"), QPoint(20, 2));
     }
 
     void restore_latest_through_the_preview()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_save(QStringLiteral("before"));
         QVERIFY(finish(*window));
-        auto desktop = fixture_->shell.desktop();
+        auto desktop = f_->engine.shell.desktop();
         desktop.icons[0].x = 500;  // moves
         desktop.icons[1].x = 24;   // 4 px away: in place
         desktop.icons[1].y = 102;
-        fixture_->shell.set_desktop(desktop);
+        f_->engine.shell.set_desktop(desktop);
 
         RestoreCounts seen;
-        interaction_->dialog_handler = [&](QDialog& dialog) {
+        f_->interaction.dialog_handler = [&](QDialog& dialog) {
             auto* preview = qobject_cast<RestorePreviewDialog*>(&dialog);
             if (!preview)
                 return int(QDialog::Rejected);
@@ -307,56 +239,56 @@ private slots:
             return int(QDialog::Accepted);
         };
         window->btn_restore_latest->click();
-        QCOMPARE(interaction_->dialog_titles, QStringList{"Confirm Restore — Live Preview"});
+        QCOMPARE(f_->interaction.dialog_titles, QStringList{"Confirm Restore — Live Preview"});
         QCOMPARE(seen.will_move, 1);
         QCOMPARE(seen.in_place, 2);
         QCOMPARE(seen.not_on_desktop, 0);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Restoring..."));
         QVERIFY(finish(*window));
 
-        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(20, 2));
-        QCOMPARE(position_of(fixture_->shell, "Documents"), QPoint(20, 98));
+        QCOMPARE(f_->position_of("Recycle Bin"), QPoint(20, 2));
+        QCOMPARE(f_->position_of("Documents"), QPoint(20, 98));
         QCOMPARE(counter("stats/total_restores_performed"), 1);
-        QCOMPARE(interaction_->messages.size(), 1);
-        QCOMPARE(interaction_->messages.first().title, QStringLiteral("Success"));
-        QCOMPARE(interaction_->messages.first().text, QStringLiteral("Operation completed successfully! (Restore)"));
-        QVERIFY(log_->lines().contains(QStringLiteral("Starting restore from backup '%1'...").arg(backups().first())));
+        QCOMPARE(f_->interaction.messages.size(), 1);
+        QCOMPARE(f_->interaction.messages.first().title, QStringLiteral("Success"));
+        QCOMPARE(f_->interaction.messages.first().text, QStringLiteral("Operation completed successfully! (Restore)"));
+        QVERIFY(f_->log.lines().contains(QStringLiteral("Starting restore from backup '%1'...").arg(backups().first())));
     }
 
     void cancelled_preview_leaves_no_trace()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_save(std::nullopt);
         QVERIFY(finish(*window));
-        const qsizetype lines_before = log_->lines().size();
+        const qsizetype lines_before = f_->log.lines().size();
         window->start_restore_latest();  // the script rejects the dialog
-        QCOMPARE(interaction_->dialog_titles.size(), 1);
+        QCOMPARE(f_->interaction.dialog_titles.size(), 1);
         QVERIFY(!window->is_busy());
-        QCOMPARE(log_->lines().size(), lines_before);
+        QCOMPARE(f_->log.lines().size(), lines_before);
     }
 
     void restore_latest_without_backups()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_restore_latest();
-        QCOMPARE(interaction_->messages.size(), 1);
-        QCOMPARE(interaction_->messages.first().icon, MessageIcon::Warning);
-        QCOMPARE(interaction_->messages.first().text, QStringLiteral("No backup files found to restore!"));
-        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Restore failed: No backup files found."));
-        QVERIFY(interaction_->dialog_titles.isEmpty());
+        QCOMPARE(f_->interaction.messages.size(), 1);
+        QCOMPARE(f_->interaction.messages.first().icon, MessageIcon::Warning);
+        QCOMPARE(f_->interaction.messages.first().text, QStringLiteral("No backup files found to restore!"));
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("✗ Restore failed: No backup files found."));
+        QVERIFY(f_->interaction.dialog_titles.isEmpty());
     }
 
     void failed_operation_changes_no_counter()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));  // no such file
         QVERIFY(finish(*window));
         QCOMPARE(counter("stats/total_restores_performed"), 0);
         QCOMPARE(window->last_manual_backup_time(), std::nullopt);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Operation failed"));
-        QCOMPARE(interaction_->messages.size(), 1);
-        QCOMPARE(interaction_->messages.first().title, QStringLiteral("Error"));
-        QCOMPARE(interaction_->messages.first().text,
+        QCOMPARE(f_->interaction.messages.size(), 1);
+        QCOMPARE(f_->interaction.messages.first().title, QStringLiteral("Error"));
+        QCOMPARE(f_->interaction.messages.first().text,
                  QStringLiteral("Operation failed (Restore). Check the log for details."));
         QVERIFY(window->btn_restore_latest->isEnabled());
     }
@@ -404,25 +336,25 @@ private slots:
         QFETCH(QByteArray, saved_metadata);
         QFETCH(QStringList, warnings);
         QFETCH(QString, log_line);
-        fixture_->displays = nlohmann::ordered_json::parse(
+        f_->engine.displays = nlohmann::ordered_json::parse(
             R"({"monitor_count": 2, "screens": [{"id": 0, "name": "A", "width": 1920, "height": 1080},
                {"id": 1, "name": "B", "width": 1280, "height": 1024}], "primary_resolution": "1920x1080"})");
         QByteArray document = R"({"icons": {"Recycle Bin": [40, 40]})";
         if (!saved_metadata.isEmpty())
             document += ", \"display_metadata\": " + saved_metadata;
         document += "}";
-        fixture_->write_backup(QStringLiteral("1920x1080_20240101_080000.json"), document);
-        const auto window = make_window();
+        f_->engine.write_backup(QStringLiteral("1920x1080_20240101_080000.json"), document);
+        const auto window = f_->make_window();
         window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));
         QVERIFY(finish(*window));
         QCOMPARE(message_titles(), warnings + QStringList{"Success"});
-        const QStringList warning_lines = log_->lines().filter(QStringLiteral("⚠ Warning"));
+        const QStringList warning_lines = f_->log.lines().filter(QStringLiteral("⚠ Warning"));
         QCOMPARE(warning_lines, log_line.isEmpty() ? QStringList() : QStringList{log_line});
         if (warnings.contains(QStringLiteral("Monitor Mismatch Warning")))
-            QCOMPARE(interaction_->messages.first().text,
+            QCOMPARE(f_->interaction.messages.first().text,
                      QStringLiteral("The layout was saved with 1 monitor(s), but you currently have 2 monitor(s) "
                                     "connected.\n\nIcon positions have been restored, but they may be inaccurate."));
-        QCOMPARE(position_of(fixture_->shell, "Recycle Bin"), QPoint(40, 40));
+        QCOMPARE(f_->position_of("Recycle Bin"), QPoint(40, 40));
     }
 
     void scramble_asks_first_data()
@@ -435,28 +367,28 @@ private slots:
     void scramble_asks_first()
     {
         QFETCH(bool, answer);
-        const auto window = make_window();
-        interaction_->answers.push_back(answer);
+        const auto window = f_->make_window();
+        f_->interaction.answers.push_back(answer);
         window->action_scramble_icons->trigger();
-        QCOMPARE(interaction_->questions.size(), 1);
-        QCOMPARE(interaction_->questions.first().title, QStringLiteral("Confirm Scramble"));
-        QVERIFY(interaction_->questions.first().text.contains(
+        QCOMPARE(f_->interaction.questions.size(), 1);
+        QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("Confirm Scramble"));
+        QVERIFY(f_->interaction.questions.first().text.contains(
             QStringLiteral("\n\n**A mandatory backup will be created first**.\n\n")));
-        QCOMPARE(interaction_->questions.first().yes_label, QStringLiteral("Yes"));
-        QCOMPARE(interaction_->questions.first().no_label, QStringLiteral("No"));
+        QCOMPARE(f_->interaction.questions.first().yes_label, QStringLiteral("Yes"));
+        QCOMPARE(f_->interaction.questions.first().no_label, QStringLiteral("No"));
         if (!answer) {
             QVERIFY(!window->is_busy());
-            QVERIFY(log_->lines().isEmpty());
+            QVERIFY(f_->log.lines().isEmpty());
             return;
         }
-        QCOMPARE(log_->lines().first(), QStringLiteral("Starting desktop icon scrambling (randomization)..."));
+        QCOMPARE(f_->log.lines().first(), QStringLiteral("Starting desktop icon scrambling (randomization)..."));
         QVERIFY(finish(*window));
         QCOMPARE(counter("stats/total_scrambles"), 1);
         QCOMPARE(counter("stats/total_saves_performed"), 0);
         QCOMPARE(window->last_manual_backup_time(), std::nullopt);
         QCOMPARE(backups().size(), 1);  // the mandatory backup
         QCOMPARE(message_titles(), QStringList{"Success"});
-        QCOMPARE(interaction_->messages.first().text, QStringLiteral("Operation completed successfully! (Scramble)"));
+        QCOMPARE(f_->interaction.messages.first().text, QStringLiteral("Operation completed successfully! (Scramble)"));
     }
 
     void remove_all_backups_data()
@@ -479,13 +411,13 @@ private slots:
         QFETCH(int, left);
         QFETCH(QString, box);
         for (int i = 0; i < files; ++i)
-            fixture_->write_backup(QStringLiteral("1920x1080_2024010%1_080000.json").arg(i + 1), "{}");
-        const auto window = make_window();
-        interaction_->answers.push_back(answer);
+            f_->engine.write_backup(QStringLiteral("1920x1080_2024010%1_080000.json").arg(i + 1), "{}");
+        const auto window = f_->make_window();
+        f_->interaction.answers.push_back(answer);
         window->action_remove_all->trigger();
-        QCOMPARE(interaction_->questions.size(), questions);
+        QCOMPARE(f_->interaction.questions.size(), questions);
         if (questions)
-            QCOMPARE(interaction_->questions.first().title, QStringLiteral("WARNING: Delete All Backups"));
+            QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("WARNING: Delete All Backups"));
         QCOMPARE(backups().size(), left);
         QCOMPARE(message_titles(), box.isEmpty() ? QStringList() : QStringList{box});
         QVERIFY(window->action_remove_all->isEnabled());
@@ -493,7 +425,7 @@ private slots:
 
     void busy_state_switches_the_commands()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->toggle_buttons(false);
         for (QWidget* widget : QList<QWidget*>{window->btn_save_latest, window->btn_restore_latest, window->btn_clear_log})
             QVERIFY(!widget->isEnabled());
@@ -518,7 +450,7 @@ private slots:
 
     void profile_fills_the_tag_field()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->save_tag_input->setText(QStringLiteral("old"));
         window->profile_combo->setCurrentIndex(window->profile_combo->findText(QStringLiteral("Gaming")));
         QCOMPARE(window->save_tag_input->text(), QStringLiteral("Gaming"));
@@ -528,77 +460,77 @@ private slots:
 
     void visibility_commands()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->hide_desktop_icons();
-        QVERIFY(!fixture_->shell.is_window_visible(fixture_->shell.desktop_view_handle()));
-        QCOMPARE(log_->lines().first(), QStringLiteral("Attempting to hide desktop icons..."));
-        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icons are now hidden."));
+        QVERIFY(!f_->engine.shell.is_window_visible(f_->engine.shell.desktop_view_handle()));
+        QCOMPARE(f_->log.lines().first(), QStringLiteral("Attempting to hide desktop icons..."));
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("Desktop icons are now hidden."));
         window->btn_toggle_icons->click();
-        QVERIFY(fixture_->shell.is_window_visible(fixture_->shell.desktop_view_handle()));
-        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icon visibility updated."));
+        QVERIFY(f_->engine.shell.is_window_visible(f_->engine.shell.desktop_view_handle()));
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("Desktop icon visibility updated."));
         window->hide_desktop_icons();
         window->hide_desktop_icons();  // already hidden: still a success
-        QCOMPARE(log_->lines().last(), QStringLiteral("Desktop icons are now hidden."));
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("Desktop icons are now hidden."));
 
-        fixture_->shell.set_layout(platform::DesktopLayout::None);
+        f_->engine.shell.set_layout(platform::DesktopLayout::None);
         window->show_desktop_icons();
-        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Failed to show desktop icons."));
-        QVERIFY(interaction_->messages.isEmpty());
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("✗ Failed to show desktop icons."));
+        QVERIFY(f_->interaction.messages.isEmpty());
     }
 
     // Failures are repeated in the tray only while the window cannot be seen.
     void failures_reach_the_tray_while_hidden()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->log(QStringLiteral("✗ hidden failure"));
         window->log(QStringLiteral("plain line"));
-        QCOMPARE(notifications_.size(), 1);
-        QCOMPARE(notifications_.first().title, QStringLiteral("Tavrino"));
-        QCOMPARE(notifications_.first().text, QStringLiteral("✗ hidden failure"));
-        QCOMPARE(notifications_.first().icon, QSystemTrayIcon::Warning);
-        QCOMPARE(notifications_.first().duration_ms, 5000);
+        QCOMPARE(f_->notifications.size(), 1);
+        QCOMPARE(f_->notifications.first().title, QStringLiteral("Tavrino"));
+        QCOMPARE(f_->notifications.first().text, QStringLiteral("✗ hidden failure"));
+        QCOMPARE(f_->notifications.first().icon, QSystemTrayIcon::Warning);
+        QCOMPARE(f_->notifications.first().duration_ms, 5000);
         window->log(QStringLiteral("✗ CRITICAL ERROR: x"));
-        QCOMPARE(notifications_.size(), 2);
+        QCOMPARE(f_->notifications.size(), 2);
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->log(QStringLiteral("✗ visible failure"));
-        QCOMPARE(notifications_.size(), 2);
+        QCOMPARE(f_->notifications.size(), 2);
     }
 
     void save_while_hidden_is_announced_in_the_tray()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->start_save(std::nullopt);
         QVERIFY(finish(*window));
-        QCOMPARE(notifications_.size(), 1);
-        QCOMPARE(notifications_.first().text, QStringLiteral("Save successful!"));
-        QCOMPARE(notifications_.first().icon, QSystemTrayIcon::Information);
-        QCOMPARE(notifications_.first().duration_ms, 2000);
+        QCOMPARE(f_->notifications.size(), 1);
+        QCOMPARE(f_->notifications.first().text, QStringLiteral("Save successful!"));
+        QCOMPARE(f_->notifications.first().icon, QSystemTrayIcon::Information);
+        QCOMPARE(f_->notifications.first().duration_ms, 2000);
     }
 
     void online_manual()
     {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("tavrino-test"), &catcher, "open");
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->open_online_manual();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("tavrino-test://manual.pdf"))});
-        QCOMPARE(log_->lines().last(), QStringLiteral("Opening online user manual in browser..."));
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("Opening online user manual in browser..."));
         window->open_kofi();
         QCOMPARE(catcher.opened.last(), QUrl(QStringLiteral("tavrino-test://donate")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("tavrino-test"));
 
         window->open_online_manual();  // nothing handles the address now
-        QCOMPARE(log_->lines().last(), QStringLiteral("✗ Failed to open manual URL"));
-        QCOMPARE(interaction_->messages.size(), 1);
-        QCOMPARE(interaction_->messages.first().text,
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("✗ Failed to open manual URL"));
+        QCOMPARE(f_->interaction.messages.size(), 1);
+        QCOMPARE(f_->interaction.messages.first().text,
                  QStringLiteral("Could not open the online manual.\n\nPlease visit manually:\ntavrino-test://manual.pdf"));
     }
 
     void settings_menu_pops_up_by_shortcut()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         bool shown = false;
@@ -608,15 +540,15 @@ private slots:
         });
         window->action_open_settings_menu->trigger();
         QVERIFY(shown);
-        QVERIFY(!log_->lines().contains(QStringLiteral("Settings menu not found")));
+        QVERIFY(!f_->log.lines().contains(QStringLiteral("Settings menu not found")));
     }
 
     void dialogs_of_the_help_menu()
     {
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->action_about->trigger();
         window->action_shortcuts->trigger();
-        QCOMPARE(interaction_->dialog_titles, (QStringList{"About — Tavrino", "Keyboard Shortcuts"}));
+        QCOMPARE(f_->interaction.dialog_titles, (QStringList{"About — Tavrino", "Keyboard Shortcuts"}));
 
         const auto about = make_about_dialog(*window);
         QCOMPARE(about->minimumSize(), QSize(420, 340));
@@ -632,7 +564,7 @@ private slots:
         const QString directory = qEnvironmentVariable("TAVRINO_SCREENSHOT_DIR");
         if (directory.isEmpty())
             QSKIP("TAVRINO_SCREENSHOT_DIR is not set");
-        const auto window = make_window();
+        const auto window = f_->make_window();
         window->save_tag_input->setText(
             QStringLiteral("A rather long tag for the docked layout with both external monitors on the left"));
         window->start_save(window->save_tag_input->text());
@@ -646,10 +578,10 @@ private slots:
         const auto shortcuts = make_shortcuts_dialog(*window);
         shortcuts->resize(460, 420);
         QVERIFY(shortcuts->grab().save(directory + QStringLiteral("/shortcuts.png")));
-        auto desktop = fixture_->shell.desktop();
+        auto desktop = f_->engine.shell.desktop();
         desktop.icons[0].x = 900;
         desktop.icons[0].y = 500;
-        fixture_->shell.set_desktop(desktop);
+        f_->engine.shell.set_desktop(desktop);
         RestorePreviewDialog preview(backups().first(), window->manager(), window.get());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
