@@ -11,4 +11,5 @@ $SUDO apt-get install -y --no-install-recommends \
     libqt6svg6 qt6-qpa-plugins libgl-dev \
     nlohmann-json3-dev libzip-dev \
     python3 xvfb xauth fonts-dejavu-core \
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64 wine wine64 \
+    clang libclang-rt-14-dev
