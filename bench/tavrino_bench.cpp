@@ -9,12 +9,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <functional>
 #include <thread>
 #include <vector>
 
+#include "core/backup_file.h"
 #include "core/backup_store.h"
+#include "core/comparator.h"
 #include "core/icon_layout_manager.h"
+#include "core/stats.h"
 #include "platform/simulated/simulated_shell.h"
 #include "utils/helpers.h"
 #include "utils/logging_config.h"
@@ -169,6 +176,89 @@ void bench_store()
     std::printf("  list %lld backups              %8.1f ms\n", static_cast<long long>(listed), listing);
 }
 
+// A backup as the program writes it: `count` icons with realistic names,
+// shifted by `variant` so two variants differ in some positions and names.
+void write_backup(const QString& path, int count, int variant)
+{
+    IconMap icons;
+    for (int i = 0; i < count; ++i) {
+        const int id = i + (variant > 0 && i % 50 == 0 ? count : 0);  // every 50th icon renamed
+        const int shift = variant > 0 && i % 10 == 0 ? 12 : 0;          // every 10th moved
+        icons.set(QStringLiteral("Shortcut %1 — Ünïcode.lnk").arg(id), QPoint((i % 40) * 48 + shift, (i / 40) % 1000));
+    }
+    const auto metadata = display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+    write_backup_document(path, make_backup_document(QStringLiteral("2024-01-31T09:30:05"), QStringLiteral("Work"), metadata, icons),
+                          nullptr);
+}
+
+// The baseline: the files read and parsed by nlohmann alone, nothing else.
+std::size_t bare_parse(const std::vector<std::string>& paths)
+{
+    std::size_t members = 0;
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        members += nlohmann::json::parse(text.str()).size();
+    }
+    return members;
+}
+
+void bench_comparison()
+{
+    std::printf("\nComparison of two backups (median of 5), against reading and parsing both with nlohmann alone\n");
+    std::printf("  %8s  %12s  %12s  %8s  %14s\n", "icons", "compare ms", "parse ms", "ratio", "x time / x10");
+    double previous = 0;
+    for (int count : {1000, 10000, 100000}) {
+        QTemporaryDir directory;
+        const QString a = directory.filePath(QStringLiteral("a.json")), b = directory.filePath(QStringLiteral("b.json"));
+        write_backup(a, count, 0);
+        write_backup(b, count, 1);
+        const double compare = median_ms(5, [&] {
+            if (!BackupComparator::compare(a, b))
+                std::fprintf(stderr, "comparison failed\n");
+        });
+        const double parse = median_ms(5, [&] { bare_parse({a.toStdString(), b.toStdString()}); });
+        if (previous > 0)
+            std::printf("  %8d  %12.2f  %12.2f  %8.2f  %14.2f\n", count, compare, parse, compare / parse, compare / previous);
+        else
+            std::printf("  %8d  %12.2f  %12.2f  %8.2f  %14s\n", count, compare, parse, compare / parse, "");
+        previous = compare;
+    }
+}
+
+void bench_statistics()
+{
+    std::printf("\nStatistics over a store of backups of 100 icons (median of 5), against reading and parsing every file with nlohmann alone\n");
+    std::printf("  %8s  %14s  %12s  %8s\n", "files", "compute_all ms", "parse ms", "ratio");
+    double computed[2] = {0, 0}, parsed[2] = {0, 0};
+    int row = 0;
+    for (int count : {1000, 10000}) {
+        QTemporaryDir directory;
+        const QDateTime start(QDate(2020, 1, 1), QTime(0, 0));
+        std::vector<std::string> paths;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("1920x1080_%1.json").arg(start.addSecs(i * 3607).toString(QStringLiteral("yyyyMMdd_HHmmss")));
+            write_backup(directory.filePath(name), 100, i % 3);
+            paths.push_back(directory.filePath(name).toStdString());
+        }
+        qint64 files = 0;
+        computed[row] = median_ms(5, [&] { files = compute_all(directory.path()).file_count; });
+        parsed[row] = median_ms(5, [&] {
+            std::vector<std::string> listed;
+            for (const auto& entry : std::filesystem::directory_iterator(directory.path().toStdString()))
+                listed.push_back(entry.path().string());
+            bare_parse(listed);
+        });
+        if (files != count)
+            std::fprintf(stderr, "compute_all counted %lld files\n", static_cast<long long>(files));
+        std::printf("  %8d  %14.1f  %12.1f  %8.2f\n", count, computed[row], parsed[row], computed[row] / parsed[row]);
+        ++row;
+    }
+    std::printf("  10000 files / 1000 files: compute_all %.1fx, bare parse %.1fx\n", computed[1] / computed[0],
+                parsed[1] / parsed[0]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,5 +269,7 @@ int main(int argc, char** argv)
     bench_logging();
     bench_process();
     bench_store();
+    bench_comparison();
+    bench_statistics();
     return 0;
 }

@@ -12,4 +12,5 @@ $SUDO apt-get install -y --no-install-recommends \
     nlohmann-json3-dev libzip-dev \
     python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji \
     xdotool x11-apps imagemagick trayer \
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64 wine wine64 \
+    clang libclang-rt-14-dev

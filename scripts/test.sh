@@ -3,7 +3,8 @@
 #   scripts/test.sh            the normal build (build/)
 #   scripts/test.sh --asan     AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   scripts/test.sh --tsan     ThreadSanitizer (build-tsan/)
-#   scripts/test.sh --all      the normal build, then the ASan+UBSan and the TSan ones
+#   scripts/test.sh --all      the normal build, then the ASan+UBSan and the TSan ones,
+#                              then every fuzz target for 30 s (scripts/fuzz.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-normal}
@@ -26,6 +27,7 @@ case "$mode" in
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
             run_suite "$root/build-asan" -DTAVRINO_SANITIZE_ADDRESS=ON
         TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" \
-            run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON ;;
+            run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON
+        "$root/scripts/fuzz.sh" 30 ;;
     *) echo "usage: scripts/test.sh [--asan|--tsan|--all]" >&2; exit 2 ;;
 esac

@@ -155,6 +155,10 @@ int run_gui(QApplication& app, const QSettings& settings)
 
 int run_application(int argc, char** argv)
 {
+    // Before anything is opened or written: a closed or broken standard
+    // output must not end the program or swallow its files.
+    prepare_standard_streams();
+
     // 1. DPI awareness, before the application object exists.
     platform::enable_dpi_awareness();
 

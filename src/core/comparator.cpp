@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "backup_file.h"
+#include "exact_text.h"
+#include "json_equality.h"
 #include "utils/logging_config.h"
 
 namespace tavrino {
@@ -41,17 +45,32 @@ QString translate_count(const char* text, std::size_t count)
 }
 
 // UTF-8 byte order is code-point order: upper case before lower case.
-void append_section(QString& report, const char* heading, const char* marker, std::vector<std::string> names,
+void append_section(QString& report, const char* heading, const char* marker, std::vector<std::string_view> names,
                     bool blank_line_after)
 {
     if (names.empty())
         return;
     std::sort(names.begin(), names.end());
     report += QCoreApplication::translate("BackupComparator", heading) + QLatin1Char('\n');
-    for (const std::string& name : names)
-        report += QString::fromUtf8(marker) + QString::fromStdString(name) + QLatin1Char('\n');
+    const QString prefix = QString::fromUtf8(marker);
+    for (const std::string_view name : names)
+        report += prefix + text_from_utf8(name) + QLatin1Char('\n');
     if (blank_line_after)
         report += QLatin1Char('\n');
+}
+
+using Members = ordered_json::object_t;
+
+// Each name of an icon map with its position. The reader keeps names
+// unique, so a hash finds each in constant time; the ordered object itself
+// would be searched from its start for every name.
+std::unordered_map<std::string_view, const ordered_json*> index_of(const Members& members)
+{
+    std::unordered_map<std::string_view, const ordered_json*> index;
+    index.reserve(members.size());
+    for (const auto& [name, position] : members)
+        index.emplace(name, &position);
+    return index;
 }
 
 } // namespace
@@ -61,17 +80,22 @@ std::optional<QString> BackupComparator::compare(const QString& path_a, const QS
     try {
         const ordered_json a = load_icon_map(path_a);
         const ordered_json b = load_icon_map(path_b);
-        std::vector<std::string> added, removed, moved;
+        const auto& members_a = a.get_ref<const Members&>();
+        const auto& members_b = b.get_ref<const Members&>();
+        const auto index_a = index_of(members_a);
+        const auto index_b = index_of(members_b);
+        std::vector<std::string_view> added, removed, moved;
         std::size_t unchanged = 0;
-        for (const auto& [name, position] : b.items()) {
-            if (!a.contains(name))
+        for (const auto& [name, position] : members_b) {
+            if (index_a.count(name) == 0)
                 added.push_back(name);
         }
-        for (const auto& [name, position] : a.items()) {
-            const auto other = b.find(name);
-            if (other == b.end())
+        JsonEquality equal;  // numbers by value, so 10 equals 10.0; any depth
+        for (const auto& [name, position] : members_a) {
+            const auto other = index_b.find(name);
+            if (other == index_b.end())
                 removed.push_back(name);
-            else if (*other != position)  // JSON values; numbers by value, so 10 equals 10.0
+            else if (!equal(*other->second, position))
                 moved.push_back(name);
             else
                 ++unchanged;

@@ -1,5 +1,6 @@
 #include "desktop_items.h"
 
+#include "exact_text.h"
 #include "platform/shell_error.h"
 #include "platform/utf16_text.h"
 
@@ -12,7 +13,7 @@ QString read_item_name(platform::ListViewSession& session, int index)
         throw platform::InvalidTextError("the name of item " + std::to_string(index)
                                          + " is not valid UTF-16 (unpaired surrogate)");
     }
-    return QString::fromStdU16String(name);
+    return text_from_utf16(name);
 }
 
 void read_item_into(platform::ListViewSession& session, int index, IconMap& icons)
@@ -28,7 +29,7 @@ QString primary_resolution_of(const nlohmann::ordered_json& metadata)
     if (metadata.is_object()) {
         const auto found = metadata.find("primary_resolution");
         if (found != metadata.end() && found->is_string())
-            return QString::fromStdString(found->get<std::string>());
+            return text_from_utf8(found->get_ref<const std::string&>());
     }
     return QStringLiteral("UnknownResolution");
 }

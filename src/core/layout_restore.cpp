@@ -8,6 +8,7 @@
 
 #include "backup_file.h"
 #include "desktop_items.h"
+#include "exact_text.h"
 #include "icon_layout_manager.h"
 #include "platform/listview_records.h"
 #include "platform/listview_session.h"
@@ -69,7 +70,7 @@ QString description_text(const nlohmann::ordered_json& document)
     if (found == document.end())
         return QStringLiteral("N/A");
     if (found->is_string())
-        return QString::fromStdString(found->get<std::string>());
+        return text_from_utf8(found->get_ref<const std::string&>());
     return QString::fromStdString(found->dump());
 }
 
@@ -139,9 +140,20 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
                 .arg(QString::number(scaling.sx, 'f', 3), QString::number(scaling.sy, 'f', 3)));
     }
 
-    shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
+    std::optional<QString> failure;
+    const auto attempt = [&failure](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            if (!failure)
+                failure = QString::fromUtf8(error.what());
+        }
+    };
     std::optional<platform::ListViewSession> session;
-    try {
+    int moved = 0;
+    int skipped = 0;
+    attempt([&] {
+        shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
         session.emplace(shell_, hwnd_listview_);
         const int count = session->item_count();
         QHash<QString, int> live;
@@ -154,12 +166,10 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
 
         const auto total = static_cast<double>(saved_icons.size());
         int position_index = 0;
-        int moved = 0;
-        int skipped = 0;
         for (const auto& [key, position] : saved_icons.items()) {
             progress(50 + static_cast<int>(position_index / total * 50));
             ++position_index;
-            const auto item = live.constFind(QString::fromStdString(key));
+            const auto item = live.constFind(text_from_utf8(key));
             if (item == live.constEnd()) {
                 ++skipped;
                 continue;
@@ -168,19 +178,22 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
                                 packed_position(key, position, scaling));
             ++moved;
         }
-        log(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, moved));
-        if (skipped > 0)
-            log(QCoreApplication::translate("IconLayoutManager", "⚠ Skipped %n icon(s) (not found on desktop)",
-                                            nullptr, skipped));
-        progress(100);
-        result.success = true;
-    } catch (const std::exception& failure) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(QString::fromUtf8(failure.what())));
-    }
-    // Redrawing comes back on every path, before the process resources go.
-    shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0);
-    shell_.invalidate_rect(hwnd_listview_, true);
+    });
+    // Redrawing comes back on every path, before the process resources go;
+    // a failure of these closing calls fails the restore like any other.
+    attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
+    attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
     session.reset();
+    if (failure) {
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(*failure));
+        return result;
+    }
+    log(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, moved));
+    if (skipped > 0)
+        log(QCoreApplication::translate("IconLayoutManager", "⚠ Skipped %n icon(s) (not found on desktop)", nullptr,
+                                        skipped));
+    progress(100);
+    result.success = true;
     return result;
 }
 

@@ -2,6 +2,7 @@
 // virtual screen, at least 100 pixels from its edges.
 #include <QCoreApplication>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "icon_layout_manager.h"
@@ -30,8 +31,17 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
         if (log_callback)
             log_callback(message);
     };
-    bool scrambled = false;
-    try {
+    std::optional<QString> failure;
+    const auto attempt = [&failure](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            if (!failure)
+                failure = QString::fromUtf8(error.what());
+        }
+    };
+    int count = 0;
+    attempt([&] {
         const int width = shell_.get_system_metrics(win32::SM_CXVIRTUALSCREEN);
         const int height = shell_.get_system_metrics(win32::SM_CYVIRTUALSCREEN);
         const int left = shell_.get_system_metrics(win32::SM_XVIRTUALSCREEN);
@@ -39,7 +49,7 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
 
         shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
         log(QCoreApplication::translate("IconLayoutManager", "Redrawing disabled for scrambling..."));
-        const int count = static_cast<int>(shell_.send_message(hwnd_listview_, win32::LVM_GETITEMCOUNT, 0, 0));
+        count = static_cast<int>(shell_.send_message(hwnd_listview_, win32::LVM_GETITEMCOUNT, 0, 0));
         log(QCoreApplication::translate("IconLayoutManager", "Found %n icon(s). Starting random positioning...",
                                         nullptr, count));
         for (int index = 0; index < count; ++index) {
@@ -54,17 +64,20 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
             shell_.send_message(hwnd_listview_, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(index),
                                 platform::pack_item_position(x, y));
         }
-        log(QCoreApplication::translate("IconLayoutManager", "✓ Scrambled positions for %n icon(s).", nullptr, count));
-        if (progress_callback)
-            progress_callback(100);
-        scrambled = true;
-    } catch (const std::exception& failure) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error scrambling icons: %1")
-                .arg(QString::fromUtf8(failure.what())));
+    });
+    // Whatever happened, also before redrawing was stopped: redrawing back
+    // on and the whole view repainted. Their failures fail the scramble too,
+    // so success is reported only once they went through.
+    attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
+    attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
+    if (failure) {
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error scrambling icons: %1").arg(*failure));
+        return false;
     }
-    shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0);
-    shell_.invalidate_rect(hwnd_listview_, true);
-    return scrambled;
+    log(QCoreApplication::translate("IconLayoutManager", "✓ Scrambled positions for %n icon(s).", nullptr, count));
+    if (progress_callback)
+        progress_callback(100);
+    return true;
 }
 
 } // namespace tavrino

@@ -8,12 +8,13 @@
 #include <cmath>
 
 #include "backup_file.h"
+#include "backup_summary.h"
+#include "exact_text.h"
+#include "move_counter.h"
 #include "utils/helpers.h"
 
 namespace tavrino {
 namespace {
-
-using nlohmann::ordered_json;
 
 // Counts values, remembering the order in which each first appeared.
 class FirstSeenCounter {
@@ -43,61 +44,24 @@ private:
     QHash<QString, int> index_;
 };
 
-std::optional<QPointF> position_of(const ordered_json& value)
-{
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        return std::nullopt;
-    return QPointF(value[0].get<double>(), value[1].get<double>());
-}
-
-IconSnapshot snapshot_of(const ordered_json& icons)
-{
-    IconSnapshot snapshot;
-    snapshot.icons.reserve(icons.size());
-    for (const auto& [name, position] : icons.items())
-        snapshot.icons.emplace_back(QString::fromStdString(name), position_of(position));
-    return snapshot;
-}
-
-// What one backup contributes, when it can be read at all.
-struct BackupContent {
-    std::optional<qint64> icon_count;
-    QString tag;
-    std::optional<IconSnapshot> snapshot;
-};
-
 // Unreadable files (I/O, not UTF-8, not JSON) and documents that are not
 // objects contribute nothing. An `icons` that is not an object gives no icon
 // count and no snapshot, and a `description` that is not text gives no tag;
 // the rest of such a file still counts. Positions that are not pairs of
 // numbers are kept as unknown and never count as moves.
-std::optional<BackupContent> read_content(const QString& path)
+std::optional<BackupSummary> read_summary(const QString& path, BackupSummarizer& summarizer)
 {
-    std::variant<ordered_json, BackupReadFailure> read;
+    auto read = read_backup_bytes(path);
+    const QByteArray* bytes = std::get_if<QByteArray>(&read);
+    if (!bytes)
+        return std::nullopt;
     try {
-        read = read_backup_document(path);
+        if (check_backup_text(*bytes))
+            return std::nullopt;
     } catch (const BackupEncodingError&) {
         return std::nullopt;
     }
-    const ordered_json* document = std::get_if<ordered_json>(&read);
-    if (!document || !document->is_object())
-        return std::nullopt;
-
-    BackupContent content;
-    const auto icons = document->find("icons");
-    if (icons == document->end()) {
-        content.icon_count = static_cast<qint64>(document->size());
-        content.snapshot = snapshot_of(*document);
-        return content;
-    }
-    if (icons->is_object()) {
-        content.icon_count = static_cast<qint64>(icons->size());
-        content.snapshot = snapshot_of(*icons);
-    }
-    const auto description = document->find("description");
-    if (description != document->end() && description->is_string())
-        content.tag = QString::fromStdString(description->get<std::string>()).trimmed();
-    return content;
+    return summarizer.summarize(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 } // namespace
@@ -134,24 +98,6 @@ QStringList sorted_backup_files(const QString& directory)
     return names;
 }
 
-QList<QPair<QString, int>> compute_most_moved(const std::vector<IconSnapshot>& snapshots, int top_n)
-{
-    FirstSeenCounter moves;
-    for (std::size_t i = 1; i < snapshots.size(); ++i) {
-        QHash<QString, std::optional<QPointF>> earlier;
-        for (const auto& [name, position] : snapshots[i - 1].icons)
-            earlier.insert(name, position);
-        for (const auto& [name, position] : snapshots[i].icons) {
-            const auto before = earlier.constFind(name);
-            if (before == earlier.constEnd() || !position || !*before)
-                continue;
-            if (std::abs(position->x() - (*before)->x()) > 4 || std::abs(position->y() - (*before)->y()) > 4)
-                moves.add(name);
-        }
-    }
-    return moves.top(top_n);
-}
-
 BackupStatistics compute_all(const QString& backup_directory)
 {
     BackupStatistics statistics;
@@ -160,7 +106,8 @@ BackupStatistics compute_all(const QString& backup_directory)
     QMap<QString, int> per_month;
     FirstSeenCounter resolutions, tags;
     qint64 icon_sum = 0, readable = 0;
-    std::vector<IconSnapshot> snapshots;
+    BackupSummarizer summarizer;
+    MoveCounter moves;
 
     for (const QString& name : files) {
         const QString path = directory.filePath(name);
@@ -180,17 +127,20 @@ BackupStatistics compute_all(const QString& backup_directory)
         if (parsed.resolution != QLatin1String("N/A"))
             resolutions.add(parsed.resolution);
 
-        auto content = read_content(path);
-        if (!content)
+        const auto summary = read_summary(path, summarizer);
+        if (!summary)
             continue;
-        if (content->icon_count) {
-            icon_sum += *content->icon_count;
+        if (summary->icon_count) {
+            icon_sum += *summary->icon_count;
             ++readable;
         }
-        if (!content->tag.isEmpty())
-            tags.add(content->tag);
-        if (content->snapshot)
-            snapshots.push_back(std::move(*content->snapshot));
+        if (summary->description) {
+            const QString tag = text_from_utf8(*summary->description).trimmed();
+            if (!tag.isEmpty())
+                tags.add(tag);
+        }
+        if (summary->snapshot)
+            moves.add(*summary->snapshot);
     }
 
     // YYYY-MM sorts chronologically as text; months without backups do not appear.
@@ -201,7 +151,7 @@ BackupStatistics compute_all(const QString& backup_directory)
     statistics.top_resolutions = resolutions.top(5);
     statistics.top_tags = tags.top(5);
     statistics.avg_icons = readable ? round_half_even(static_cast<double>(icon_sum) / readable) : 0;
-    statistics.most_moved_icons = compute_most_moved(snapshots);
+    statistics.most_moved_icons = moves.top(5, summarizer.names());
     return statistics;
 }
 

@@ -2,11 +2,8 @@
 // Figures about the backup store, computed in one pass over the directory.
 #include <QList>
 #include <QPair>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
-#include <optional>
-#include <vector>
 
 namespace tavrino {
 
@@ -22,12 +19,8 @@ struct BackupStatistics {
     QList<QPair<QString, int>> most_moved_icons;
 };
 
-// One readable backup's icons in file order; a position is empty when it is
-// not a pair of numbers.
-struct IconSnapshot {
-    std::vector<std::pair<QString, std::optional<QPointF>>> icons;
-};
-
+// One pass: each file is sized, read and parsed once, and the icon moves
+// are counted as the snapshots go by (MoveCounter), oldest first.
 BackupStatistics compute_all(const QString& backup_directory);
 
 // "1023 B", "1.5 KB", "1024.0 MB": units of 1024, one decimal.
@@ -36,9 +29,5 @@ QString format_bytes(qint64 bytes);
 // Every *.json entry, oldest first by the time in its name; names outside
 // the pattern last, in directory order.
 QStringList sorted_backup_files(const QString& directory);
-
-// Names that moved more than 4 pixels between consecutive snapshots, most
-// moves first, ties by first move; at most `top_n`.
-QList<QPair<QString, int>> compute_most_moved(const std::vector<IconSnapshot>& snapshots, int top_n = 5);
 
 } // namespace tavrino

@@ -2,6 +2,8 @@
 
 #include "shell_error.h"
 
+#include <cstring>
+
 namespace tavrino::platform {
 namespace {
 
@@ -91,13 +93,28 @@ std::string utf16_to_utf8(const std::u16string& text)
 
 namespace {
 
-// Decodes strictly; returns the offset of the first byte that is not part of
-// a well-formed sequence, or nothing when the whole text is UTF-8.
-std::optional<std::size_t> decode_utf8(const std::string& text, std::u16string& out)
+// Decodes strictly, appending to `out` when one is given; returns the offset
+// of the first byte that is not part of a well-formed sequence, or nothing
+// when the whole text is UTF-8.
+std::optional<std::size_t> decode_utf8(std::string_view text, std::u16string* out)
 {
-    out.reserve(text.size());
+    if (out)
+        out->reserve(text.size());
+    const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < size) {
+        // Runs of ASCII, eight bytes at a time: most of a backup is ASCII.
+        if (!out) {
+            while (i + 8 <= size) {
+                std::uint64_t block;
+                std::memcpy(&block, text.data() + i, 8);
+                if (block & 0x8080808080808080ull)
+                    break;
+                i += 8;
+            }
+            if (i >= size)
+                break;
+        }
         const auto lead = static_cast<unsigned char>(text[i]);
         char32_t code_point = 0;
         std::size_t length = 0;
@@ -116,7 +133,7 @@ std::optional<std::size_t> decode_utf8(const std::string& text, std::u16string& 
         } else {
             return i;
         }
-        if (i + length > text.size())
+        if (length > size - i)
             return i;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -127,12 +144,14 @@ std::optional<std::size_t> decode_utf8(const std::string& text, std::u16string& 
         const bool overlong = (length == 3 && code_point < 0x800) || (length == 4 && code_point < 0x10000);
         if (overlong || code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF))
             return i;
-        if (code_point >= 0x10000) {
-            code_point -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code_point >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code_point);
+        if (out) {
+            if (code_point >= 0x10000) {
+                code_point -= 0x10000;
+                *out += static_cast<char16_t>(0xD800 + (code_point >> 10));
+                *out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
+            } else {
+                *out += static_cast<char16_t>(code_point);
+            }
         }
         i += length;
     }
@@ -141,18 +160,17 @@ std::optional<std::size_t> decode_utf8(const std::string& text, std::u16string& 
 
 } // namespace
 
-std::optional<std::u16string> utf8_to_utf16(const std::string& text)
+std::optional<std::u16string> utf8_to_utf16(std::string_view text)
 {
     std::u16string out;
-    if (decode_utf8(text, out))
+    if (decode_utf8(text, &out))
         return std::nullopt;
     return out;
 }
 
-std::optional<std::size_t> first_invalid_utf8_offset(const std::string& text)
+std::optional<std::size_t> first_invalid_utf8_offset(std::string_view text)
 {
-    std::u16string ignored;
-    return decode_utf8(text, ignored);
+    return decode_utf8(text, nullptr);
 }
 
 } // namespace tavrino::platform

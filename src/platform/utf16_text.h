@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrino::platform {
 
@@ -18,8 +19,9 @@ bool is_valid_utf16(const std::u16string& text);
 // Throws InvalidTextError on an unpaired surrogate.
 std::string utf16_to_utf8(const std::u16string& text);
 // Empty optional when `text` is not valid UTF-8.
-std::optional<std::u16string> utf8_to_utf16(const std::string& text);
+std::optional<std::u16string> utf8_to_utf16(std::string_view text);
 // Offset of the first byte that breaks UTF-8, or nothing for valid text.
-std::optional<std::size_t> first_invalid_utf8_offset(const std::string& text);
+// Reads in place: a backup of many megabytes is checked without a copy.
+std::optional<std::size_t> first_invalid_utf8_offset(std::string_view text);
 
 } // namespace tavrino::platform

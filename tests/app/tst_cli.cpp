@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +38,7 @@ class TestCli : public QObject {
     }
 
     Run run(const QString& program, const QStringList& arguments, const QString& path_variable = {},
-            bool without_display = false) const
+            bool without_display = false, const std::function<void()>& in_child = {}) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -51,6 +53,8 @@ class TestCli : public QObject {
             environment.insert(QStringLiteral("PATH"), path_variable);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(home_->path());  // not the application directory
+        if (in_child)
+            process.setChildProcessModifier(in_child);
         process.start(program, arguments);
         process.closeWriteChannel();
         if (!process.waitForFinished(60000))
@@ -175,6 +179,8 @@ private slots:
                                       << "[SILENT] ✗ Error: Backup file not found.\n" << "";
         QTest::newRow("not UTF-8") << QStringList{"--restore", "latest"} << QByteArray("{\"icons\": {\"\xFF\": [1, 2]}}")
                                    << 1 << "" << "'utf-8' codec can't decode byte 0xff in position 12";
+        QTest::newRow("endless device") << QStringList{"--restore", "/dev/zero"} << QByteArray() << 1
+                                        << "[SILENT] ✗ Error reading backup file (I/O): 'zero' is not a regular file\n" << "";
         QTest::newRow("byte-order mark") << QStringList{"--restore", "latest"} << QByteArray("\xEF\xBB\xBF{\"icons\": {}}")
                                          << 1 << "[SILENT] ✗ Error: Invalid backup file format: " << "";
         QTest::newRow("missing value") << QStringList{"--backup", "--restore"} << QByteArray() << 2 << ""
@@ -199,6 +205,46 @@ private slots:
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
         if (!arguments.contains(QStringLiteral("--backup")))
             QVERIFY(backup_files().size() <= 1);
+    }
+
+    void broken_standard_output_data()
+    {
+        QTest::addColumn<bool>("closed");  // else a pipe nobody reads
+        QTest::newRow("tavrino --backup | head -1") << false;
+        QTest::newRow("standard output closed") << true;
+    }
+
+    void broken_standard_output()
+    {
+        QFETCH(bool, closed);
+        QDir().mkpath(backups());
+        for (const char* name : {"1920x1080_20200101_000000.json", "1920x1080_20200102_000000.json"})
+            write_file(backups() + u'/' + QLatin1String(name), "{}");
+        write_file(app_dir() + QStringLiteral("/settings.ini"), "[General]\ncleanup_limit=2\n");
+        int pipe_ends[2];
+        QCOMPARE(::pipe(pipe_ends), 0);
+        ::close(pipe_ends[0]);  // the reader is gone before the first line
+        const int write_end = pipe_ends[1];
+        const Run result = run(app_dir() + QStringLiteral("/tavrino"), {QStringLiteral("--backup")}, {}, false,
+                               [closed, write_end] {
+                                   if (closed)
+                                       ::close(1);
+                                   else
+                                       ::dup2(write_end, 1);
+                               });
+        ::close(write_end);
+        QCOMPARE(result.exit_code, 0);  // not killed by SIGPIPE: the operation's own status
+        // The retention clean-up after the save ran too.
+        const QStringList files = backup_files();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[0], QStringLiteral("1920x1080_20200102_000000.json"));
+        // No file took the place of the closed output and got its lines.
+        QFile saved(backups() + u'/' + files[1]);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().startsWith("{\n    \"timestamp\": "));
+        QFile log(app_dir() + QStringLiteral("/history.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(!log.readAll().contains("[SILENT]"));
     }
 
     void no_desktop()

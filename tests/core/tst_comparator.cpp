@@ -58,6 +58,18 @@ private slots:
                                           << QByteArray("{\"icons\": {\"\xF0\x9F\x98\x80\": [1, 1], \"\xEF\xBC\xA1\": [1, 1], \"z\": [1, 1]}}")
                                           << header + counts(3, 0, 0, 0)
                                                  + QString::fromUtf8("--- ADDED ICONS ---\n  + z\n  + \xEF\xBC\xA1\n  + \xF0\x9F\x98\x80\n\n");
+        // Qt's own conversions would drop U+FEFF and byte-swap after U+FFFE.
+        QTest::newRow("names that begin like a byte-order mark")
+            << QByteArray("{\"icons\": {\"\xEF\xBB\xBFZero\": [1, 1], \"Zero\": [2, 2]}}")
+            << QByteArray("{\"icons\": {\"Zero\": [2, 2], \"\xEF\xBF\xBE" "ab\": [0, 0]}}")
+            << header + counts(1, 1, 0, 1) + QStringLiteral("--- ADDED ICONS ---\n  + ") + QChar(0xFFFE)
+                   + QStringLiteral("ab\n\n--- REMOVED ICONS ---\n  - ") + QChar(0xFEFF) + QStringLiteral("Zero\n\n");
+        // Equality must not recurse: a million levels would overflow any stack.
+        const QByteArray open(1000000, '['), close(1000000, ']');
+        QTest::newRow("positions nested a million deep")
+            << "{\"icons\": {\"Deep\": " + open + "1" + close + ", \"Same\": " + open + close + "}}"
+            << "{\"icons\": {\"Deep\": " + open + "2" + close + ", \"Same\": " + open + close + "}}"
+            << header + counts(0, 0, 1, 1) + "--- MOVED ICONS ---\n  ↔ Deep\n";
     }
 
     void report()

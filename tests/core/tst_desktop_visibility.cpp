@@ -60,6 +60,11 @@ private slots:
         QVERIFY(manager.toggle_icon_visibility());  // without a callback the log lines still come
         QCOMPARE(app_log.lines().last(), QStringLiteral("Desktop icons shown"));
         QCOMPARE(manager.get_current_visibility_state(), std::optional<bool>(true));
+        // The shell would accept other commands too (SW_MINIMIZE, SW_SHOWNA...): these are the ones that do it.
+        QCOMPARE(shell.calls(), (std::vector<std::string>{"ShowWindow(SHELLDLL_DefView, SW_HIDE)",
+                                                          "ShowWindow(SHELLDLL_DefView, SW_SHOW)",
+                                                          "ShowWindow(SHELLDLL_DefView, SW_HIDE)",
+                                                          "ShowWindow(SHELLDLL_DefView, SW_SHOW)"}));
     }
 
     void desktop_view_outside_the_program_manager()

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "core/backup_file.h"
 #include "platform/simulated/simulated_shell.h"
@@ -219,23 +220,32 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QStringList>("journal");
-        QTest::newRow("open refused") << "open" << QStringList{"redraw 0", "redraw 1", "invalidate"};
+        QTest::addColumn<QPoint>("a");  // where A ends up
+        QTest::newRow("open refused") << "open" << QStringList{"redraw 0", "redraw 1", "invalidate"} << QPoint(5, 5);
         QTest::newRow("read fails") << "read"
-                                    << QStringList{"redraw 0", "redraw 1", "invalidate", "free", "close process"};
+                                    << QStringList{"redraw 0", "redraw 1", "invalidate", "free", "close process"}
+                                    << QPoint(5, 5);
         QTest::newRow("name not UTF-16") << "surrogate"
-                                         << QStringList{"redraw 0", "redraw 1", "invalidate", "free", "close process"};
+                                         << QStringList{"redraw 0", "redraw 1", "invalidate", "free", "close process"}
+                                         << QPoint(5, 5);
+        // The closing calls belong to the restore: their failure is its failure, reported, never thrown.
+        QTest::newRow("repaint fails") << "invalidate_rect" << QStringList{"redraw 0", "redraw 1", "free", "close process"}
+                                       << QPoint(1, 1);
     }
 
     void shell_failures_resume_redrawing()
     {
         QFETCH(QString, fault);
         QFETCH(QStringList, journal);
+        QFETCH(QPoint, a);
         EngineFixture fixture({{"A", 5, 5}, {"B", 6, 6}});
         fixture.write_backup(kSaved1080, backup_with_icons(R"({"A": [1, 1]})", R"("display_metadata": {"monitor_count": 1}, )"));
         fixture.engine();
         platform::SimulatedFaults faults;
         faults.deny_open_process = fault == "open";
         faults.reads_before_failure = fault == "read" ? 1 : -1;
+        if (fault == "invalidate_rect")
+            faults.throwing_calls = {"invalidate_rect"};
         fixture.shell.set_faults(faults);
         if (fault == "surrogate") {
             auto desktop = fixture.shell.desktop();
@@ -243,10 +253,16 @@ private slots:
             fixture.shell.set_desktop(desktop);
         }
         fixture.shell.clear_journal();
-        const RestoreResult result = fixture.engine().restore(fixture.log(), kSaved1080);
+        RestoreResult result;
+        try {
+            result = fixture.engine().restore(fixture.log(), kSaved1080);
+        } catch (const std::exception& failure) {
+            QFAIL(failure.what());
+        }
         QVERIFY(!result.success);
         QCOMPARE(result.display_metadata.value()["monitor_count"].get<int>(), 1);
         QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error restoring: ")));
+        QVERIFY(!fixture.messages.join('\n').contains(QStringLiteral("✓")));
         QStringList seen;
         for (const std::string& event : fixture.shell.journal())
             seen << QString::fromStdString(event);
@@ -254,7 +270,54 @@ private slots:
         QVERIFY(fixture.shell.redraw_enabled());
         QCOMPARE(fixture.shell.open_process_handles(), 0);
         QCOMPARE(fixture.shell.live_blocks(), 0);
-        QCOMPARE(position_of(fixture.shell, "A"), QPoint(5, 5));
+        QCOMPARE(position_of(fixture.shell, "A"), a);
+    }
+
+    void names_keep_every_code_point()
+    {
+        // Qt's own conversions read a leading U+FEFF or U+FFFE as a byte-order mark.
+        const QString bom_zero = QChar(0xFEFF) + QStringLiteral("Zero");
+        const QString swapped = QChar(0xFFFE) + QStringLiteral("ab");
+        EngineFixture fixture({{"Zero", 0, 0}, {bom_zero, 0, 0}, {swapped, 0, 0}, {"\u6100\u6200", 0, 0}});
+        fixture.write_backup(kSaved1080, backup_with_icons("{\"\xEF\xBB\xBFZero\": [1, 2], \"Zero\": [3, 4], "
+                                                           "\"\xEF\xBF\xBE" "ab\": [5, 6]}"));
+        QVERIFY(fixture.engine().restore(fixture.log(), kSaved1080).success);
+        QCOMPARE(position_of(fixture.shell, bom_zero), QPoint(1, 2));
+        QCOMPARE(position_of(fixture.shell, "Zero"), QPoint(3, 4));
+        QCOMPARE(position_of(fixture.shell, swapped), QPoint(5, 6));
+        QCOMPARE(position_of(fixture.shell, "\u6100\u6200"), QPoint(0, 0));
+    }
+
+    void only_regular_files_are_read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("FIFO named like the newest backup") << "fifo";
+        QTest::newRow("larger than any backup") << "huge";
+    }
+
+    void only_regular_files_are_read()
+    {
+        QFETCH(QString, kind);
+        EngineFixture fixture({{"A", 5, 5}});
+        fixture.engine();
+        const QString path = QDir(fixture.backup_dir()).filePath(kSaved1080);
+        QString requested;  // empty: the newest backup
+        if (kind == "device") {
+            requested = QStringLiteral("/dev/zero");
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(MAX_BACKUP_FILE_BYTES + 1));  // sparse: costs no disk
+        }
+        fixture.shell.clear_journal();
+        const RestoreResult result = fixture.engine().restore(fixture.log(), requested);
+        QVERIFY(!result.success);
+        QVERIFY2(fixture.messages.last().startsWith(QStringLiteral("✗ Error reading backup file (I/O): ")),
+                 qPrintable(fixture.messages.last()));
+        QVERIFY(fixture.shell.journal().empty());
     }
 
     void positions_data()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -225,6 +226,55 @@ private slots:
         QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error saving (I/O): ")));
         QCOMPARE(fixture.read_backup(other), previous);
         QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{other});
+    }
+
+    void names_keep_every_code_point()
+    {
+        // Qt's own conversions read a leading U+FEFF or U+FFFE as a byte-order mark.
+        const QString bom_zero = QChar(0xFEFF) + QStringLiteral("Zero");
+        const QString swapped = QChar(0xFFFE) + QStringLiteral("ab");
+        EngineFixture fixture({{bom_zero, 1, 2}, {"Zero", 3, 4}, {swapped, 5, 6}});
+        QVERIFY(fixture.engine().save(fixture.log()));
+        const auto document = nlohmann::json::parse(fixture.read_backup(kFileName).toStdString());
+        QCOMPARE(document["icon_count"].get<int>(), 3);
+        const auto& icons = document["icons"];
+        QCOMPARE(icons.size(), std::size_t(3));
+        QCOMPARE(icons.value("\xEF\xBB\xBFZero", nlohmann::json()), nlohmann::json({1, 2}));
+        QCOMPARE(icons.value("Zero", nlohmann::json()), nlohmann::json({3, 4}));
+        QCOMPARE(icons.value("\xEF\xBF\xBE" "ab", nlohmann::json()), nlohmann::json({5, 6}));
+        QCOMPARE(fixture.engine().get_current_icon_positions().value(swapped).value_or(QPoint()), QPoint(5, 6));
+    }
+
+    void link_at_the_name_is_replaced_not_followed_data()
+    {
+        QTest::addColumn<bool>("target_exists");
+        QTest::newRow("link to a file elsewhere") << true;
+        QTest::newRow("dangling link") << false;
+    }
+
+    void link_at_the_name_is_replaced_not_followed()
+    {
+        QFETCH(bool, target_exists);
+        EngineFixture fixture({{"A", 1, 1}});
+        const QString target = fixture.directory.filePath(QStringLiteral("outside.txt"));
+        if (target_exists) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a backup");
+        }
+        const QString path = QDir(fixture.backup_dir()).filePath(kFileName);
+        QVERIFY(QFile::link(target, path));
+
+        QVERIFY(fixture.engine().save(fixture.log()));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(fixture.read_backup(kFileName).contains("\"icon_count\": 1"));
+        QCOMPARE(QFileInfo::exists(target), target_exists);
+        if (target_exists) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("not a backup"));
+        }
+        QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
     }
 
     void creation_failures()

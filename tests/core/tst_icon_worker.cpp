@@ -76,8 +76,11 @@ private slots:
         QCOMPARE(logs.mid(logs.size() - 2),
                  (QStringList{"Forcing desktop refresh...", "Desktop refresh signal sent successfully."}));
         QVERIFY(logs.contains(QStringLiteral("Cleanup skipped: Current count (1) is within the limit (5).")));
-        const auto journal = fixture.shell.journal();
-        QVERIFY(std::find(journal.begin(), journal.end(), "settingchange IconMetrics") != journal.end());
+        // The save itself only reads; these are the refresh's calls, each argument as Explorer needs it.
+        QCOMPARE(fixture.shell.calls(),
+                 (std::vector<std::string>{
+                     "SendMessageW(SysListView32, WM_SETREDRAW, 1, 0)", "InvalidateRect(SysListView32, NULL, TRUE)",
+                     "SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, L\"IconMetrics\", SMTO_ABORTIFHUNG, 5000)"}));
         QVERIFY(!recorder.metadata);
     }
 

@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <cstdio>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 #include "utils/logging_config.h"
 
@@ -61,21 +64,50 @@ private slots:
         QCOMPARE(read_all(path + QStringLiteral(".1")).size(), 49990);
     }
 
-    void line_length_counts_characters()
+    void rotation_threshold_counts_characters_data()
     {
+        QTest::addColumn<int>("below");   // how far the sum stays below the limit
+        QTest::addColumn<bool>("rotates");
+        QTest::newRow("one below the limit") << 1 << false;
+        QTest::newRow("exactly the limit") << 0 << true;
+    }
+
+    void rotation_threshold_counts_characters()
+    {
+        QFETCH(int, below);
+        QFETCH(bool, rotates);
         const QString path = directory_.filePath(QStringLiteral("wide.log"));
-        FileLogDestination destination(path);
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".1"));
+        // Three bytes each in UTF-8, one character each in the sum.
         const LogRecord record{QDateTime::currentDateTime(), LogLevel::Info, QString(10, QChar(0x263A))};
         const qsizetype characters = format_log_line(record).size() + 1;
-        // Fill so that bytes + characters of the line land just below the limit.
+        const qsizetype filled = FileLogDestination::ROTATION_LIMIT - characters - below;
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(FileLogDestination::ROTATION_LIMIT - characters - 1, 'x'));
+        file.write(QByteArray(filled, 'x'));
         file.close();
+        FileLogDestination destination(path);
         destination.write(record);
-        QVERIFY(!QFile::exists(path + QStringLiteral(".1")));
-        destination.write(record);  // now the file is past it in bytes
-        QVERIFY(QFile::exists(path + QStringLiteral(".1")));
+        QCOMPARE(QFile::exists(path + QStringLiteral(".1")), rotates);
+        QCOMPARE(read_all(path).size(), (rotates ? 0 : filled) + (format_log_line(record) + QLatin1Char('\n')).toUtf8().size());
+    }
+
+    void console_gets_the_file_line_on_standard_error()
+    {
+        const QString captured = directory_.filePath(QStringLiteral("stderr.txt"));
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        const int target = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(saved >= 0 && target >= 0);
+        ::dup2(target, 2);
+        ::close(target);
+        const LogRecord record{QDateTime(QDate(2024, 1, 31), QTime(9, 30, 5)), LogLevel::Warning, QStringLiteral("to the console ✓")};
+        ConsoleLogDestination().write(record);
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        QCOMPARE(read_all(captured), QByteArray("[2024-01-31 09:30:05] to the console \xE2\x9C\x93\n"));
     }
 
     void panel_gets_lines_on_its_own_thread()

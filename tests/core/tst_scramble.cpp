@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <algorithm>
 
 #include "platform/listview_records.h"
 #include "platform/win32_constants.h"
@@ -24,6 +25,14 @@ QStringList journal_of(const platform::SimulatedShell& shell)
     for (const std::string& event : shell.journal())
         events << QString::fromStdString(event);
     return events;
+}
+
+QStringList calls_of(const platform::SimulatedShell& shell)
+{
+    QStringList calls;
+    for (const std::string& call : shell.calls())
+        calls << QString::fromStdString(call);
+    return calls;
 }
 
 } // namespace
@@ -60,6 +69,14 @@ private slots:
                                                 "Found 500 icon(s). Starting random positioning...",
                                                 "✓ Scrambled positions for 500 icon(s)."}));
         QCOMPARE(journal_of(fixture.shell), (QStringList{"redraw 0", "redraw 1", "invalidate"}));
+        // The virtual screen is read width, height, left, top; redrawing goes off, then on, then a full repaint.
+        QCOMPARE(calls_of(fixture.shell), (QStringList{"GetSystemMetrics(SM_CXVIRTUALSCREEN)",
+                                                       "GetSystemMetrics(SM_CYVIRTUALSCREEN)",
+                                                       "GetSystemMetrics(SM_XVIRTUALSCREEN)",
+                                                       "GetSystemMetrics(SM_YVIRTUALSCREEN)",
+                                                       "SendMessageW(SysListView32, WM_SETREDRAW, 0, 0)",
+                                                       "SendMessageW(SysListView32, WM_SETREDRAW, 1, 0)",
+                                                       "InvalidateRect(SysListView32, NULL, TRUE)"}));
     }
 
     void progress_and_empty_desktop()
@@ -89,18 +106,47 @@ private slots:
         QCOMPARE(fixture.shell.desktop().icons[0].x, 7);
     }
 
-    void failure_before_redrawing_stops_still_resumes_it()
+    void failures_are_reported_and_redrawing_resumes_data()
     {
+        QTest::addColumn<QString>("call");  // the one that throws
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("before redrawing stops") << "get_system_metrics" << QStringList{"redraw 1", "invalidate"}
+                                                << QStringList{"✗ Error scrambling icons: simulated failure of get_system_metrics"}
+                                                << false;
+        // The closing repaint is part of the scramble: no success before it, no exception after.
+        QTest::newRow("the closing repaint") << "invalidate_rect" << QStringList{"redraw 0", "redraw 1"}
+                                             << QStringList{"Redrawing disabled for scrambling...",
+                                                            "Found 1 icon(s). Starting random positioning...",
+                                                            "✗ Error scrambling icons: simulated failure of invalidate_rect"}
+                                             << true;
+    }
+
+    void failures_are_reported_and_redrawing_resumes()
+    {
+        QFETCH(QString, call);
+        QFETCH(QStringList, journal);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, moved);
         EngineFixture fixture({{"A", 7, 8}});
         fixture.engine();
         platform::SimulatedFaults faults;
-        faults.throwing_calls = {"get_system_metrics"};
+        faults.throwing_calls = {call.toStdString()};
         fixture.shell.set_faults(faults);
         fixture.shell.clear_journal();
-        QVERIFY(!fixture.engine().scramble_icons(fixture.log()));
-        QCOMPARE(fixture.messages.size(), 1);
-        QVERIFY(fixture.messages[0].startsWith(QStringLiteral("✗ Error scrambling icons: ")));
-        QCOMPARE(journal_of(fixture.shell), (QStringList{"redraw 1", "invalidate"}));
+        bool scrambled = true;
+        try {
+            scrambled = fixture.engine().scramble_icons(fixture.log(), fixture.progress_callback());
+        } catch (const std::exception& failure) {
+            QFAIL(failure.what());
+        }
+        QVERIFY(!scrambled);
+        QCOMPARE(fixture.messages, messages);
+        QCOMPARE(journal_of(fixture.shell), journal);
+        QVERIFY(fixture.shell.redraw_enabled());
+        QCOMPARE(fixture.shell.desktop().icons[0].x != 7, moved);
+        QVERIFY(std::find(fixture.progress.begin(), fixture.progress.end(), 100) == fixture.progress.end());
     }
 };
 

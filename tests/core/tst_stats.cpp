@@ -157,6 +157,12 @@ private slots:
                                                        R"({"F": [9, 9], "E": [9, 9], "D": [9, 9], "C": [9, 9], "B": [9, 9], "A": [9, 9]})",
                                                        R"({"A": [0, 0], "F": [9, 9], "E": [9, 9], "D": [9, 9], "C": [9, 9], "B": [9, 9]})"}
                                   << Counts{{"A", 2}, {"F", 1}, {"E", 1}, {"D", 1}, {"C", 1}};
+        QTest::newRow("a repeated name keeps its last position") << QList<QByteArray>{R"({"A": [0, 0], "A": [50, 50]})", R"({"A": [50, 50]})"}
+                                                               << Counts{};
+        // Two names, not one: Qt's own conversion would drop the U+FEFF.
+        QTest::newRow("names that begin like a byte-order mark")
+            << QList<QByteArray>{"{\"\xEF\xBB\xBF" "A\": [0, 0], \"A\": [0, 0]}", "{\"A\": [0, 0], \"\xEF\xBB\xBF" "A\": [9, 9]}"}
+            << Counts{{QChar(0xFEFF) + QStringLiteral("A"), 1}};
     }
 
     void most_moved()

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <QtTest>
@@ -227,6 +228,45 @@ private slots:
         std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
         QCOMPARE(second.send_message(find_desktop_listview(second), win32::LVM_GETITEMCOUNT, 0, 0), std::intptr_t(2));
         QCOMPARE(second.desktop().icons[1].x, 77);
+    }
+
+    void desktop_file_entries_are_checked_data()
+    {
+        QTest::addColumn<QByteArray>("icon");  // one entry of "icons"
+        QTest::addColumn<QString>("error");    // empty: the file loads
+        QTest::newRow("int32 limits") << QByteArray(R"({"name": "A", "x": -2147483648, "y": 2147483647})") << "";
+        QTest::newRow("huge float") << QByteArray(R"({"name": "A", "x": 1e10, "y": 0})")
+                                    << "icon 0: x is 10000000000.0, not a whole number from -2147483648 to 2147483647";
+        QTest::newRow("fraction") << QByteArray(R"({"name": "A", "x": 0, "y": 1.5})")
+                                  << "icon 0: y is 1.5, not a whole number from -2147483648 to 2147483647";
+        QTest::newRow("below int32") << QByteArray(R"({"name": "A", "x": -4294967296, "y": 0})")
+                                     << "icon 0: x is -4294967296, not a whole number from -2147483648 to 2147483647";
+        QTest::newRow("above int32") << QByteArray(R"({"name": "A", "x": 0, "y": 2147483648})")
+                                     << "icon 0: y is 2147483648, not a whole number from -2147483648 to 2147483647";
+        QTest::newRow("code unit past 16 bits") << QByteArray(R"({"name_utf16": [65, 65536], "x": 0, "y": 0})")
+                                                << "icon 0: a UTF-16 code unit is 65536, not a whole number from 0 to 65535";
+    }
+
+    void desktop_file_entries_are_checked()
+    {
+        QFETCH(QByteArray, icon);
+        QFETCH(QString, error);
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("desk.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"layout": "progman", "icons_visible": true, "icons": [)" + icon + "]}");
+        file.close();
+        std::string message;
+        const auto desktop = load_desktop_file(path.toStdString(), &message);
+        if (error.isEmpty()) {
+            QVERIFY2(desktop, message.c_str());
+            QCOMPARE(desktop->icons[0].x, INT32_MIN);
+            QCOMPARE(desktop->icons[0].y, INT32_MAX);
+        } else {
+            QVERIFY(!desktop);
+            QCOMPARE(QString::fromStdString(message), path + QStringLiteral(": ") + error);
+        }
     }
 
     void visibility_follows_show_window()

@@ -1,6 +1,7 @@
 #include "simulated_desktop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,20 +35,42 @@ ordered_json icon_to_json(const SimulatedIcon& icon)
     return entry;
 }
 
+// A whole number within [low, high]; anything else (a fraction, 1e10, a
+// value past the range) is refused rather than converted into another one.
+std::int64_t whole_number(const ordered_json& value, std::int64_t low, std::int64_t high, const std::string& what)
+{
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(high))
+            return static_cast<std::int64_t>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= low && number <= high)
+            return number;
+    }
+    throw std::runtime_error(what + " is " + value.dump() + ", not a whole number from " + std::to_string(low)
+                             + " to " + std::to_string(high));
+}
+
+std::int32_t coordinate(const ordered_json& entry, const char* key)
+{
+    return static_cast<std::int32_t>(whole_number(entry.at(key), INT32_MIN, INT32_MAX, key));
+}
+
 SimulatedIcon icon_from_json(const ordered_json& entry)
 {
     SimulatedIcon icon;
     if (entry.contains("name_utf16")) {
-        for (unsigned unit : entry.at("name_utf16").get<std::vector<unsigned>>())
-            icon.name += static_cast<char16_t>(unit);
+        for (const auto& unit : entry.at("name_utf16"))
+            icon.name += static_cast<char16_t>(whole_number(unit, 0, 0xFFFF, "a UTF-16 code unit"));
     } else {
         const auto name = utf8_to_utf16(entry.at("name").get<std::string>());
         if (!name)
             throw std::runtime_error("icon name is not UTF-8");
         icon.name = *name;
     }
-    icon.x = entry.at("x").get<std::int32_t>();
-    icon.y = entry.at("y").get<std::int32_t>();
+    icon.x = coordinate(entry, "x");
+    icon.y = coordinate(entry, "y");
     return icon;
 }
 
@@ -111,8 +134,14 @@ std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::
             throw std::runtime_error("unknown layout");
         desktop.layout = *layout;
         desktop.icons_visible = document.value("icons_visible", true);
-        for (const auto& entry : document.at("icons"))
-            desktop.icons.push_back(icon_from_json(entry));
+        const auto& icons = document.at("icons");
+        for (std::size_t index = 0; index < icons.size(); ++index) {
+            try {
+                desktop.icons.push_back(icon_from_json(icons.at(index)));
+            } catch (const std::exception& failure) {
+                throw std::runtime_error("icon " + std::to_string(index) + ": " + failure.what());
+            }
+        }
         return desktop;
     } catch (const std::exception& failure) {
         if (error)

@@ -1,11 +1,13 @@
 #include "simulated_shell.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <set>
 
 #include "../listview_records.h"
+#include "call_names.h"
 #include "../shell_error.h"
 #include "../utf16_text.h"
 #include "../win32_constants.h"
@@ -256,10 +258,17 @@ std::vector<std::string> SimulatedShell::journal() const
     return journal_;
 }
 
+std::vector<std::string> SimulatedShell::calls() const
+{
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
 void SimulatedShell::clear_journal()
 {
     std::lock_guard lock(mutex_);
     journal_.clear();
+    calls_.clear();
 }
 
 void SimulatedShell::fail(std::uint32_t code) const
@@ -267,13 +276,43 @@ void SimulatedShell::fail(std::uint32_t code) const
     t_last_error = code;
 }
 
+namespace {
+
+// A long-running program must not grow without bound: keep the recent entries.
+void append_bounded(std::vector<std::string>& entries, std::string entry)
+{
+    constexpr std::size_t kKept = 512;
+    if (entries.size() >= kKept)
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
+    entries.push_back(std::move(entry));
+}
+
+std::string number_text(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+} // namespace
+
 void SimulatedShell::note(std::string event)
 {
-    // A long-running program must not grow without bound: keep the recent events.
-    constexpr std::size_t kKept = 512;
-    if (journal_.size() >= kKept)
-        journal_.erase(journal_.begin(), journal_.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
-    journal_.push_back(std::move(event));
+    append_bounded(journal_, std::move(event));
+}
+
+void SimulatedShell::record_call(std::string call)
+{
+    append_bounded(calls_, std::move(call));
+}
+
+std::string SimulatedShell::window_name(WindowHandle handle) const
+{
+    if (handle == win32::HWND_BROADCAST)
+        return "HWND_BROADCAST";
+    if (const Window* found = window(handle))
+        return utf16_to_utf8(found->class_name);
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(handle));
+    return text;
 }
 
 void SimulatedShell::throw_if_injected(const char* call) const
@@ -492,6 +531,12 @@ std::intptr_t SimulatedShell::send_message(WindowHandle handle, std::uint32_t me
 {
     std::lock_guard lock(mutex_);
     ++messages_;
+    const bool item_message = message == win32::LVM_GETITEMCOUNT || message == win32::LVM_GETITEMPOSITION
+        || message == win32::LVM_GETITEMTEXTW || message == win32::LVM_SETITEMPOSITION;
+    if (!item_message) {
+        record_call("SendMessageW(" + window_name(handle) + ", " + message_name(message) + ", "
+                    + number_text(static_cast<std::int64_t>(wparam)) + ", " + number_text(lparam) + ")");
+    }
     const Window* target = window(handle);
     if (!target) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
@@ -566,24 +611,30 @@ std::intptr_t SimulatedShell::list_view_message(std::uint32_t message, std::uint
     }
 }
 
-bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t message, std::uintptr_t,
-                                          std::intptr_t lparam, std::uint32_t, std::uint32_t,
+bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
+                                          std::intptr_t lparam, std::uint32_t flags, std::uint32_t timeout_ms,
                                           std::uintptr_t* result)
 {
     std::lock_guard lock(mutex_);
     ++messages_;
+    // WM_SETTINGCHANGE carries the name of the changed area as text.
+    std::u16string area;
+    if (message == win32::WM_SETTINGCHANGE && lparam != 0) {
+        for (auto* unit = reinterpret_cast<const char16_t*>(lparam); *unit != 0; ++unit)
+            area += *unit;
+    }
+    const std::string lparam_text = message != win32::WM_SETTINGCHANGE ? number_text(lparam)
+        : lparam == 0                                                    ? std::string("NULL")
+                                                                         : "L\"" + utf16_to_utf8(area) + "\"";
+    record_call("SendMessageTimeoutW(" + window_name(handle) + ", " + message_name(message) + ", "
+                + number_text(static_cast<std::int64_t>(wparam)) + ", " + lparam_text + ", "
+                + timeout_flags_name(flags) + ", " + number_text(timeout_ms) + ")");
     if (handle != win32::HWND_BROADCAST && !window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    if (message == win32::WM_SETTINGCHANGE) {
-        std::u16string area;
-        if (lparam != 0) {
-            for (auto* unit = reinterpret_cast<const char16_t*>(lparam); *unit != 0; ++unit)
-                area += *unit;
-        }
+    if (message == win32::WM_SETTINGCHANGE)
         note("settingchange " + utf16_to_utf8(area));
-    }
     if (result)
         *result = 0;
     if (faults_.hang_on_broadcast) {
@@ -593,9 +644,12 @@ bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t mes
     return true;
 }
 
-bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, std::uintptr_t, std::intptr_t)
+bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
+                                  std::intptr_t lparam)
 {
     std::lock_guard lock(mutex_);
+    record_call("PostMessageW(" + window_name(handle) + ", " + message_name(message) + ", "
+                + number_text(static_cast<std::int64_t>(wparam)) + ", " + number_text(lparam) + ")");
     if (!window(handle) && (handle == 0 || handle != console_)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
@@ -604,9 +658,10 @@ bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, st
     return true;
 }
 
-bool SimulatedShell::invalidate_rect(WindowHandle handle, bool)
+bool SimulatedShell::invalidate_rect(WindowHandle handle, bool erase)
 {
     std::lock_guard lock(mutex_);
+    record_call("InvalidateRect(" + window_name(handle) + ", NULL, " + (erase ? "TRUE" : "FALSE") + ")");
     throw_if_injected("invalidate_rect");
     if (!window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
@@ -635,6 +690,7 @@ bool SimulatedShell::is_window_visible(WindowHandle handle)
 bool SimulatedShell::show_window(WindowHandle handle, int command)
 {
     std::lock_guard lock(mutex_);
+    record_call("ShowWindow(" + window_name(handle) + ", " + show_command_name(command) + ")");
     throw_if_injected("show_window");
     auto found = std::find_if(windows_.begin(), windows_.end(),
                               [&](const Window& candidate) { return candidate.handle == handle; });
@@ -655,6 +711,7 @@ bool SimulatedShell::show_window(WindowHandle handle, int command)
 int SimulatedShell::get_system_metrics(int index)
 {
     std::lock_guard lock(mutex_);
+    record_call("GetSystemMetrics(" + system_metric_name(index) + ")");
     throw_if_injected("get_system_metrics");
     switch (index) {
     case win32::SM_XVIRTUALSCREEN:

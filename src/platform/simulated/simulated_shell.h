@@ -61,6 +61,19 @@ public:
     // Recent control events in order: "redraw 0", "redraw 1", "invalidate",
     // "free", "close process", "settingchange <area>", "show <cmd>", "post <msg>".
     std::vector<std::string> journal() const;
+    // Recent calls whose arguments the simulation would otherwise not show,
+    // with every argument, written as the Win32 code would make them:
+    //   SendMessageW(SysListView32, WM_SETREDRAW, 1, 0)
+    //   InvalidateRect(SysListView32, NULL, TRUE)
+    //   SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, L"IconMetrics", SMTO_ABORTIFHUNG, 5000)
+    //   ShowWindow(SHELLDLL_DefView, SW_HIDE)
+    //   GetSystemMetrics(SM_CXVIRTUALSCREEN)
+    //   PostMessageW(ConsoleWindowClass, WM_CLOSE, 0, 0)
+    // Windows go by class name. The list view's item messages are left out:
+    // their effect on the icons shows what they carried. A call is recorded
+    // also when an injected fault makes it fail.
+    std::vector<std::string> calls() const;
+    // Clears the journal and the calls.
     void clear_journal();
     WindowHandle listview_handle() const;
     WindowHandle desktop_view_handle() const;
@@ -126,6 +139,8 @@ private:
     void fail(std::uint32_t code) const;
     void throw_if_injected(const char* call) const;
     void note(std::string event);
+    void record_call(std::string call);
+    std::string window_name(WindowHandle handle) const;
 
     mutable std::mutex mutex_;
     SimulatedDesktop desktop_;
@@ -143,6 +158,7 @@ private:
     int memory_violations_ = 0;
     int messages_ = 0;
     std::vector<std::string> journal_;
+    std::vector<std::string> calls_;
     std::optional<Storage> storage_;
     WindowHandle console_ = 0;
     std::uint32_t console_processes_ = 0;

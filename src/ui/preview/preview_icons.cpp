@@ -1,5 +1,6 @@
 #include "preview_icons.h"
 
+#include "core/exact_text.h"
 #include "preview_style.h"
 
 namespace tavrino::preview {
@@ -11,7 +12,7 @@ PreviewIcons PreviewIcons::from_json(const nlohmann::ordered_json& icons)
         return result;
     for (const auto& [name, position] : icons.items()) {
         if (position.is_array() && position.size() == 2 && position[0].is_number() && position[1].is_number())
-            result.add(QString::fromStdString(name), QPointF(position[0].get<double>(), position[1].get<double>()));
+            result.add(text_from_utf8(name), QPointF(position[0].get<double>(), position[1].get<double>()));
     }
     return result;
 }

@@ -1,0 +1,46 @@
+// The backup reader: the ordered, linear-time JSON reader must accept exactly
+// what nlohmann's own parser accepts and give the same values (the first
+// place and the last value of a repeated name); the UTF-8 check must agree
+// with the strict decoder; reading never throws anything but the encoding error.
+#include <QByteArray>
+
+#include "core/backup_file.h"
+#include "core/json_equality.h"
+#include "core/json_reader.h"
+#include "fuzz_input.h"
+#include "platform/utf16_text.h"
+
+using namespace tavrino;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text = fuzz::text_of(data, size);
+
+    const auto invalid_at = platform::first_invalid_utf8_offset(text);
+    const auto decoded = platform::utf8_to_utf16(text);
+    fuzz::check(invalid_at.has_value() != decoded.has_value(), "the UTF-8 check and the decoder disagree");
+    if (decoded)
+        fuzz::check(platform::utf16_to_utf8(*decoded) == text, "UTF-8 does not survive a trip through UTF-16");
+
+    nlohmann::ordered_json ordered;
+    std::string error;
+    const bool read = parse_ordered_json(text, ordered, error);
+    const auto reference = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    fuzz::check(read != reference.is_discarded(), "the ordered reader and nlohmann disagree on validity");
+    if (read) {
+        // Unordered, nlohmann's own document: the same names and values.
+        fuzz::check(nlohmann::json(ordered) == reference, "the ordered reader's document differs from nlohmann's");
+        JsonEquality equal;
+        fuzz::check(equal(ordered, ordered), "a document is not equal to itself");
+    }
+
+    try {
+        const auto parsed = parse_backup_text(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        const bool byte_order_mark = text.substr(0, 3) == "\xEF\xBB\xBF";
+        fuzz::check(std::holds_alternative<nlohmann::ordered_json>(parsed) == (read && !invalid_at && !byte_order_mark),
+                    "a backup is read that should not be, or the other way round");
+    } catch (const BackupEncodingError&) {
+        fuzz::check(invalid_at.has_value(), "an encoding error for valid UTF-8");
+    }
+    return 0;
+}
