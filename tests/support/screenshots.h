@@ -1,0 +1,57 @@
+#pragma once
+// Pictures of a window in the light and the dark palette, for looking at
+// it as its user will. Only when TAVRINO_SCREENSHOT_DIR names a directory;
+// otherwise nothing happens.
+#include <QApplication>
+#include <QDir>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace tavrino::test {
+
+inline QPalette themed_palette(bool dark)
+{
+    struct Role {
+        QPalette::ColorRole role;
+        QRgb light;
+        QRgb dark;
+    };
+    const Role roles[] = {
+        {QPalette::Window, 0xF0F0F0, 0x2B2B2B},        {QPalette::WindowText, 0x000000, 0xF0F0F0},
+        {QPalette::Base, 0xFFFFFF, 0x1E1E1E},          {QPalette::AlternateBase, 0xE8E8E8, 0x353535},
+        {QPalette::ToolTipBase, 0xFFFFDC, 0x2B2B2B},   {QPalette::ToolTipText, 0x000000, 0xF0F0F0},
+        {QPalette::Text, 0x000000, 0xF0F0F0},          {QPalette::Button, 0xE0E0E0, 0x3C3C3C},
+        {QPalette::ButtonText, 0x000000, 0xF0F0F0},    {QPalette::BrightText, 0xFF0000, 0xFF6060},
+        {QPalette::Link, 0x0078D7, 0x4EB0FF},          {QPalette::Highlight, 0x0078D7, 0x0078D7},
+        {QPalette::HighlightedText, 0xFFFFFF, 0xFFFFFF}, {QPalette::Mid, 0xA0A0A0, 0x555555},
+        {QPalette::Midlight, 0xD0D0D0, 0x454545},      {QPalette::Dark, 0x808080, 0x181818},
+        {QPalette::Shadow, 0x606060, 0x0A0A0A},
+    };
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const Role& role : roles)
+        palette.setColor(role.role, QColor::fromRgb(dark ? role.dark : role.light));
+    return palette;
+}
+
+inline void save_screenshots(const QString& name, const std::function<std::unique_ptr<QWidget>()>& make)
+{
+    const QString directory = qEnvironmentVariable("TAVRINO_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    const QPalette before = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(themed_palette(dark));
+        const std::unique_ptr<QWidget> widget = make();
+        widget->show();
+        QApplication::processEvents();
+        widget->grab().save(QDir(directory).filePath(name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"))));
+    }
+    QApplication::setPalette(before);
+}
+
+} // namespace tavrino::test
