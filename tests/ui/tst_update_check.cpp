@@ -68,7 +68,8 @@ private slots:
         server_->answer(QStringLiteral("/hang"), {200, "OK", {}, true});
         server_->answer(QStringLiteral("/huge"), {200, "OK", QByteArray(64 * 1024 + 1, '1'), false});
         server_->answer(QStringLiteral("/limit"), {200, "OK", QByteArray(64 * 1024 - 5, ' ') + "2.0.0", false});
-        server_->answer(QStringLiteral("/latin1"), {200, "OK", "1.4.\xE9", false});
+        server_->answer(QStringLiteral("/latin1"), {200, "OK", "1.\xFF.2", false});
+        server_->answer(QStringLiteral("/cut"), {200, "OK", "1.4.\xE9", false});  // a 3-byte sequence cut off
     }
     void cleanup() { server_.reset(); }
 
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("404") << "/missing" << false << "404 Not Found";
         QTest::newRow("larger than 64 KiB") << "/huge" << false << "larger than 64 KiB";
         QTest::newRow("not UTF-8") << "/latin1" << false << "not UTF-8";
+        QTest::newRow("UTF-8 cut off at the end") << "/cut" << false << "not UTF-8";
         QTest::newRow("never answers") << "/hang" << false << "No answer from the server within 1 second";
     }
 

@@ -53,7 +53,8 @@ Outcome read_reply(QNetworkReply& reply, bool too_large, bool cancelled, int tim
     const QByteArray body = reply.readAll();
     if (body.size() > MAX_VERSION_FILE_BYTES)
         return read_reply(reply, true, false, timeout_ms);
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(body);
     if (decoder.hasError())
         return {false, text(QT_TRANSLATE_NOOP("UpdateDialog", "The version file is not UTF-8 text."))};
