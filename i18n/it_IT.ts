@@ -294,6 +294,13 @@
         <source>✗ Error scrambling icons: %1</source>
         <translation>✗ Errore durante il mescolamento delle icone: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Cleanup needed: Current count (%1) exceeds limit (%2). Deleting %n oldest file(s).</source>
+        <translation>
+            <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione del file più vecchio.</numerusform>
+            <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione dei %n file più vecchi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>

@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
+
+#include "utils/helpers.h"
 
 namespace tavrino {
 namespace {
@@ -30,15 +32,6 @@ RankColors rank_colors(int rank)
     default:
         return {QStringLiteral("palette(text)"), QStringLiteral("palette(button)")};
     }
-}
-
-long long round_half_even(double value)
-{
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0))
-        return static_cast<long long>(floor) + 1;
-    return static_cast<long long>(floor);
 }
 
 QFrame* _make_stat_card(const QString& title, const QString& value, const QString& accent)

@@ -20,9 +20,6 @@ struct RankColors {
 // Gold, silver and bronze for ranks 1 to 3; the palette's colours after them.
 RankColors rank_colors(int rank);
 
-// Half-way values go to the even neighbour, as the dashboard rounds.
-long long round_half_even(double value);
-
 QFrame* _make_stat_card(const QString& title, const QString& value, const QString& accent = DEFAULT_ACCENT);
 QLabel* _section_title(const QString& text, const QString& colour = DEFAULT_ACCENT);
 QWidget* _make_progress_row(const QString& label, double percentage, const QColor& colour);
