@@ -26,6 +26,7 @@ QWidget* activity_row(const QString& label, const QString& value)
     name->setObjectName(QStringLiteral("activity_label"));
     name->setTextFormat(Qt::PlainText);
     name->setStyleSheet(QStringLiteral("font-size: 13px; color: palette(placeholderText);"));
+    use_placeholder_colour(name);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(name);
     layout->addStretch();
@@ -141,6 +142,7 @@ void StatsDialog::build(const BackupStatistics& statistics, int restores, int sa
         none->setObjectName(QStringLiteral("not_enough_data"));
         none->setTextFormat(Qt::PlainText);
         none->setStyleSheet(QStringLiteral("font-size: 12px; color: palette(placeholderText);"));
+        use_placeholder_colour(none);
         ranking->addWidget(none);
     }
     ranking->addStretch();

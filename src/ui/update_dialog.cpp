@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "update/update_check_worker.h"
@@ -48,13 +49,21 @@ UpdateDialog::UpdateDialog(QWidget* parent, UpdateCheckConfig config) : QDialog(
 {
     setWindowTitle(QCoreApplication::translate("UpdateDialog", "Check for Updates"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setMinimumWidth(420);  // room for a failure text without a column of broken lines
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(18);
     layout->setContentsMargins(28, 28, 28, 24);
 
+    auto* installed_caption = bold_label(QCoreApplication::translate("UpdateDialog", "Installed version:"), this);
+    auto* latest_caption = bold_label(QCoreApplication::translate("UpdateDialog", "Latest version:"), this);
+    // Both versions start at the same column.
+    const int caption_width = std::max(installed_caption->sizeHint().width(), latest_caption->sizeHint().width());
+    installed_caption->setMinimumWidth(caption_width);
+    latest_caption->setMinimumWidth(caption_width);
+
     auto* installed_row = new QHBoxLayout;
-    installed_row->addWidget(bold_label(QCoreApplication::translate("UpdateDialog", "Installed version:"), this));
+    installed_row->addWidget(installed_caption);
     auto* installed_label = plain_label(config_.local_version, this);
     installed_label->setObjectName(QStringLiteral("installed_version_label"));
     installed_row->addWidget(installed_label);
@@ -62,7 +71,7 @@ UpdateDialog::UpdateDialog(QWidget* parent, UpdateCheckConfig config) : QDialog(
     layout->addLayout(installed_row);
 
     auto* latest_row = new QHBoxLayout;
-    latest_row->addWidget(bold_label(QCoreApplication::translate("UpdateDialog", "Latest version:"), this));
+    latest_row->addWidget(latest_caption);
     latest_label_ = plain_label(QCoreApplication::translate("UpdateDialog", "Checking..."), this);
     latest_label_->setObjectName(QStringLiteral("latest_version_label"));
     latest_row->addWidget(latest_label_);

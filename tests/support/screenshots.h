@@ -1,12 +1,14 @@
 #pragma once
 // Pictures of a window in the light and the dark palette, for looking at
 // it as its user will. Only when TAVRINO_SCREENSHOT_DIR names a directory;
-// otherwise nothing happens.
+// otherwise nothing happens. TAVRINO_SCREENSHOT_QM may name a catalogue to
+// show the window translated.
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -34,6 +36,11 @@ inline QPalette themed_palette(bool dark)
     QPalette palette = QApplication::style()->standardPalette();
     for (const Role& role : roles)
         palette.setColor(role.role, QColor::fromRgb(dark ? role.dark : role.light));
+    // The themes leave PlaceholderText to the platform, whose light grey
+    // would be near invisible on the dark palette: derive it from the text.
+    QColor placeholder = palette.color(QPalette::Text);
+    placeholder.setAlpha(128);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
     return palette;
 }
 
@@ -44,6 +51,10 @@ inline void save_screenshots(const QString& name, const std::function<std::uniqu
         return;
     QDir().mkpath(directory);
     const QPalette before = QApplication::palette();
+    QTranslator translator;
+    const QString catalogue = qEnvironmentVariable("TAVRINO_SCREENSHOT_QM");
+    if (!catalogue.isEmpty() && translator.load(catalogue))
+        QApplication::installTranslator(&translator);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     for (const bool dark : {false, true}) {
         QApplication::setPalette(themed_palette(dark));
@@ -53,6 +64,7 @@ inline void save_screenshots(const QString& name, const std::function<std::uniqu
         widget->grab().save(QDir(directory).filePath(name + (dark ? QStringLiteral("_dark.png") : QStringLiteral("_light.png"))));
     }
     QApplication::setPalette(before);
+    QApplication::removeTranslator(&translator);
 }
 
 } // namespace tavrino::test

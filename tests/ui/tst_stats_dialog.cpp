@@ -155,6 +155,7 @@ private slots:
         QVERIFY(none);
         QCOMPARE(none->text(), QStringLiteral("Not enough data (need 2+ backups)"));
         QCOMPARE(none->styleSheet(), QStringLiteral("font-size: 12px; color: palette(placeholderText);"));
+        QCOMPARE(none->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::PlaceholderText));
         QCOMPARE(texts(children_named<QLabel>(dialog, "activity_value")), (QStringList{"N/A", "N/A", "0", "0"}));
         test::save_screenshots(QStringLiteral("stats_dialog_empty"),
                                [this] { return std::make_unique<StatsDialog>(*settings_, store()); });

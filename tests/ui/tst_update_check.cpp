@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "support/local_http_server.h"
+#include "support/screenshots.h"
 #include "ui/update/silent_update_check.h"
 #include "ui/update/update_check_worker.h"
 #include "ui/update/version_compare.h"
@@ -223,6 +224,14 @@ private slots:
         shown.setHtml(child<QLabel>(dialog, "status_label")->text());
         QVERIFY2(shown.toPlainText().endsWith(QStringLiteral("500 <i>Broken</i> & <b>gone</b>.")),
                  qPrintable(shown.toPlainText()));
+
+        for (const char* path : {"/angle", "/newer", "/same"}) {
+            test::save_screenshots(QStringLiteral("update_dialog_") + QLatin1String(path + 1), [&] {
+                auto shown_dialog = std::make_unique<UpdateDialog>(nullptr, config(QLatin1String(path)));
+                wait_for_result(*shown_dialog);
+                return shown_dialog;
+            });
+        }
     }
 
     void download_opens_the_release_page_and_check_again_repeats()

@@ -1,5 +1,6 @@
 #include "stats_widgets.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,13 @@ QLabel* plain_label(const QString& text, QWidget* parent = nullptr)
 }
 
 } // namespace
+
+void use_placeholder_colour(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::PlaceholderText));
+    label->setPalette(palette);
+}
 
 RankColors rank_colors(int rank)
 {
@@ -52,6 +60,7 @@ QFrame* _make_stat_card(const QString& title, const QString& value, const QStrin
     title_label->setWordWrap(true);
     title_label->setStyleSheet(
         QStringLiteral("font-size: 11px; color: palette(placeholderText); background: transparent; border: none;"));
+    use_placeholder_colour(title_label);
     layout->addWidget(title_label);
 
     auto* value_label = plain_label(value);
@@ -105,6 +114,7 @@ QWidget* _make_progress_row(const QString& label, double percentage, const QColo
     share->setFixedWidth(36);
     share->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     share->setStyleSheet(QStringLiteral("font-size: 12px; color: palette(placeholderText);"));
+    use_placeholder_colour(share);
     layout->addWidget(share);
     return row;
 }
@@ -138,6 +148,7 @@ QWidget* _make_ranked_item(int rank, const QString& name, const QString& detail)
     auto* detail_label = plain_label(detail);
     detail_label->setObjectName(QStringLiteral("ranked_detail"));
     detail_label->setStyleSheet(QStringLiteral("font-size: 12px; color: palette(placeholderText);"));
+    use_placeholder_colour(detail_label);
     layout->addWidget(detail_label);
     return item;
 }
