@@ -39,11 +39,12 @@ private slots:
     {
         QTemporaryDir directory;
         QCOMPARE(available_locales(directory.filePath(QStringLiteral("missing"))), QStringList{QString()});
-        for (const char* name : {"pt_PT.qm", "it_IT.qm", "de_DE.qm", "notes.txt", "fr_FR.ts", "xx.QM", ".qm"})
+        for (const char* name : {"pt_PT.qm", "it_IT.qm", "IT_it.qm", "de_DE.qm", "notes.txt", "fr_FR.ts", "xx.QM", ".qm"})
             touch(directory.filePath(QLatin1String(name)));
         QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("es_ES.qm")));  // a directory, not a catalogue
         const QStringList available = available_locales(directory.path());
-        QCOMPARE(available, (QStringList{QString(), "de_DE", "it_IT", "pt_PT"}));
+        // Plain character order: upper case before lower case.
+        QCOMPARE(available, (QStringList{QString(), "IT_it", "de_DE", "it_IT", "pt_PT"}));
         QVERIFY(available.first().isEmpty());
     }
 
