@@ -266,6 +266,7 @@ private slots:
         QTest::newRow("month 00") << "2024-00" << "2024-00";
         QTest::newRow("other form") << "2024/05" << "2024/05";
         QTest::newRow("short") << "2024-5" << "2024-5";
+        QTest::newRow("letter in the year") << "20x4-05" << "20x4-05";
     }
 
     void month_abbreviations()

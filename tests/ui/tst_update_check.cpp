@@ -152,6 +152,21 @@ private slots:
         }
     }
 
+    void a_cancelled_check_reports_once()
+    {
+        UpdateCheckWorker worker(server_->url(QStringLiteral("/hang")), 60000);
+        QSignalSpy finished(&worker, &UpdateCheckWorker::finished);
+        QSignalSpy error(&worker, &UpdateCheckWorker::error);
+        worker.start();
+        QVERIFY(QTest::qWaitFor([&] { return server_->requests() == 1; }, 5000));
+        worker.cancel();
+        QVERIFY(error.wait(2000));
+        QCOMPARE(error[0][0].toString(), QStringLiteral("The check was cancelled."));
+        QVERIFY(worker.wait(2000));
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size() + error.size(), 1);
+    }
+
     void unreachable_server_reports_the_client_error()
     {
         QTcpServer closed;
@@ -200,6 +215,10 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Check for Updates"));
         QCOMPARE(child<QLabel>(dialog, "latest_version_label")->text(), QStringLiteral("Checking..."));
         QVERIFY(!child<QPushButton>(dialog, "check_again_button")->isEnabled());
+        auto* busy = child<QProgressBar>(dialog, "busy_bar");
+        QVERIFY(!busy->isHidden());
+        QCOMPARE(busy->minimum(), 0);  // the moving busy indicator
+        QCOMPARE(busy->maximum(), 0);
         QVERIFY(wait_for_result(dialog));
 
         auto* latest_label = child<QLabel>(dialog, "latest_version_label");
