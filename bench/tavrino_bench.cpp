@@ -1,11 +1,12 @@
 // Benchmarks of the engine on the simulated shell, the whole program as a
 // process, and the backup store. Prints medians of repeated runs.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "core/icon_layout_manager.h"
 #include "core/stats.h"
 #include "platform/simulated/simulated_shell.h"
+#include "ui/stats_dialog.h"
 #include "utils/helpers.h"
 #include "utils/logging_config.h"
 
@@ -259,17 +261,69 @@ void bench_statistics()
                 parsed[1] / parsed[0]);
 }
 
+// The dashboard on 10,000 backups of 100 icons, some icons moving between them.
+void bench_dashboard()
+{
+    QTemporaryDir directory;
+    const int count = 10000;
+    QDateTime time(QDate(2020, 1, 1), QTime(0, 0));
+    for (int i = 0; i < count; ++i) {
+        QByteArray icons;
+        for (int icon = 0; icon < 100; ++icon) {
+            const int x = icon % 10 == i % 10 ? (i * 37) % 1900 : icon * 19;
+            icons += QStringLiteral("%1        \"Icon %2 — Ünïcode\": [\n            %3,\n            %4\n        ]")
+                         .arg(icon ? ",\n" : "")
+                         .arg(icon)
+                         .arg(x)
+                         .arg((icon / 10) * 100)
+                         .toUtf8();
+        }
+        QFile file(directory.filePath(QStringLiteral("1920x1080_%1.json").arg(time.addSecs(i * 4000).toString("yyyyMMdd_HHmmss"))));
+        file.open(QIODevice::WriteOnly);
+        file.write("{\n    \"timestamp\": \"2020-01-01T00:00:00\",\n    \"icon_count\": 100,\n    \"description\": \"Tag "
+                   + QByteArray::number(i % 7) + "\",\n    \"icons\": {\n" + icons + "\n    }\n}");
+    }
+    const QStringList names = QDir(directory.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QSettings settings(directory.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    // Interleaved, so the three see the same load of a shared machine.
+    std::vector<double> parses, computes, dialogs;
+    for (int round = 0; round < 5; ++round) {
+        parses.push_back(median_ms(1, [&] {
+            for (const QString& name : names)
+                read_backup_document(directory.filePath(name));
+        }));
+        computes.push_back(median_ms(1, [&] { compute_all(directory.path()); }));
+        dialogs.push_back(median_ms(1, [&] { StatsDialog(settings, directory.path()); }));
+    }
+    for (auto* samples : {&parses, &computes, &dialogs})
+        std::sort(samples->begin(), samples->end());
+    const double parse = parses[2], compute = computes[2], dialog = dialogs[2];
+    std::printf("\nStatistics over %d backups of 100 icons (median of 5)\n", count);
+    std::printf("  read and parse every file      %8.1f ms\n", parse);
+    std::printf("  compute_all                    %8.1f ms  (%.2fx reading and parsing; goal 1.5x)\n", compute,
+                compute / parse);
+    std::printf("  open the dashboard             %8.1f ms  (%.2fx compute_all; goal 1.2x)\n", dialog, dialog / compute);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    bench_engine();
-    bench_scramble();
-    bench_logging();
-    bench_process();
-    bench_store();
-    bench_comparison();
-    bench_statistics();
+    // The dashboard is a window; no display is needed to build it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Names on the command line (engine, scramble, logging, process, store,
+    // statistics) run only those benchmarks.
+    const QStringList only = app.arguments().mid(1);
+    const std::pair<const char*, void (*)()> benchmarks[] = {
+        {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
+        {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
+        {"statistics", bench_statistics}, {"dashboard", bench_dashboard},
+    };
+    for (const auto& [name, run] : benchmarks) {
+        if (only.isEmpty() || only.contains(QLatin1String(name)))
+            run();
+    }
     return 0;
 }

@@ -17,7 +17,12 @@
 #include "core/native_shell.h"
 #include "core/settings_keys.h"
 #include "headless_mode.h"
+#include "language_choice.h"
+#include "language_dialog.h"
+#include "locales.h"
+#include "translations.h"
 #include "platform/dpi_awareness.h"
+#include "ui/user_interaction.h"
 #include "utils/logging_config.h"
 #include "ui/main_window.h"
 #include "ui/splash_screen.h"
@@ -78,10 +83,11 @@ platform::ShellApi* mutex_api()
 #endif
 }
 
-bool without_display()
+// Qt's platforms without a screen anybody looks at.
+bool has_display()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 // Waits for the user to close the box. Without a display nobody could, so
@@ -89,11 +95,33 @@ bool without_display()
 void show_single_instance_warning()
 {
     const QString text = QString::fromLatin1(SINGLE_INSTANCE_WARNING);
-    if (without_display()) {
+    if (!has_display()) {
         write_console(stderr, text + QLatin1Char('\n'));
         return;
     }
     QMessageBox::warning(nullptr, QStringLiteral("Tavrino"), text);
+}
+
+// The picker waits for an answer. Without a display nobody could give one,
+// and a --backup, --restore or --silent run (usually from a script or a
+// scheduled task) must never wait: there it counts as closed without OK.
+LanguagePicker language_picker(const QStringList& available, bool may_wait)
+{
+    return [available, may_wait](const QString& preselect) -> std::optional<PickedLanguage> {
+        if (!may_wait)
+            return std::nullopt;
+        LanguageDialog dialog(available, preselect);
+        WidgetInteraction interaction;
+        if (interaction.run_dialog(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return PickedLanguage{dialog.chosen_locale(), dialog.remember_choice()};
+    };
+}
+
+bool asks_for_headless_operation(const QString& program, const QStringList& arguments)
+{
+    const CommandLineResult all_options = parse_command_line(program, arguments);
+    return all_options.action == CommandLineResult::Action::Run && all_options.options.is_headless();
 }
 
 int finish_command_line(const CommandLineResult& result)
@@ -111,7 +139,7 @@ int finish_command_line(const CommandLineResult& result)
 void report_start_failure(const QString& reason)
 {
     const QString text = QCoreApplication::translate("Main", "Failed to start application:\n%1").arg(reason);
-    if (without_display()) {
+    if (!has_display()) {
         write_console(stderr, text + QLatin1Char('\n'));
         return;
     }
@@ -185,6 +213,16 @@ int run_application(int argc, char** argv)
     const CommandLineResult language_pass = parse_language_options(program, arguments);
     if (language_pass.action != CommandLineResult::Action::Run)
         return finish_command_line(language_pass);
+
+    // 8. Interface language: --lang, --choose-lang, the remembered choice,
+    // or the picker on a first start.
+    const QStringList locales = available_locales();
+    const bool may_wait = has_display() && !asks_for_headless_operation(program, arguments);
+    const QString locale = settle_language(language_pass.options, settings, autodetect_locale(locales),
+                                           language_picker(locales, may_wait));
+
+    // 9. The program's catalogue and Qt's for that language, for the whole run.
+    load_language(app, locale);
 
     // 10. Single instance: another copy running ends this one quietly.
     const auto instance_lock = ensure_single_instance(mutex_api(), show_single_instance_warning);

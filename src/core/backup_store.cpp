@@ -139,7 +139,8 @@ void BackupStore::cleanup_old_backups(int max_count, const LogCallback& log, con
         return;
     }
     const QStringList doomed = names.mid(max_count);
-    emit_log(log, QCoreApplication::translate("IconLayoutManager", "Cleanup needed: Current count (%1) exceeds limit (%2). Deleting %n oldest file(s).", nullptr, static_cast<int>(doomed.size()))
+    const int doomed_count = static_cast<int>(doomed.size());  // lupdate does not read a cast as the count
+    emit_log(log, QCoreApplication::translate("IconLayoutManager", "Cleanup needed: Current count (%1) exceeds limit (%2). Deleting %n oldest file(s).", nullptr, doomed_count)
                       .arg(count)
                       .arg(max_count));
     int deleted = 0;

@@ -102,10 +102,14 @@ std::optional<QString> BackupComparator::compare(const QString& path_a, const QS
         }
 
         QString report = QCoreApplication::translate("BackupComparator", "=== COMPARISON RESULTS ===") + QStringLiteral("\n\n");
-        report += translate_count("Icon(s) Added: %n", added.size()) + QLatin1Char('\n');
-        report += translate_count("Icon(s) Removed: %n", removed.size()) + QLatin1Char('\n');
-        report += translate_count("Icon(s) Moved: %n", moved.size()) + QLatin1Char('\n');
-        report += translate_count("Icon(s) Unchanged: %n", unchanged) + QStringLiteral("\n\n");
+        report += translate_count(QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Added: %n"), added.size())
+                  + QLatin1Char('\n');
+        report += translate_count(QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Removed: %n"), removed.size())
+                  + QLatin1Char('\n');
+        report += translate_count(QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Moved: %n"), moved.size())
+                  + QLatin1Char('\n');
+        report += translate_count(QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Unchanged: %n"), unchanged)
+                  + QStringLiteral("\n\n");
         const bool identical = added.empty() && removed.empty() && moved.empty();
         append_section(report, QT_TRANSLATE_NOOP("BackupComparator", "--- ADDED ICONS ---"), "  + ", std::move(added), true);
         append_section(report, QT_TRANSLATE_NOOP("BackupComparator", "--- REMOVED ICONS ---"), "  - ", std::move(removed),

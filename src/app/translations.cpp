@@ -1,0 +1,51 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "core/config.h"
+
+namespace tavrino {
+
+TranslationDirectories TranslationDirectories::installed()
+{
+    return {resource_path(QStringLiteral("i18n")),
+            {resource_path(QStringLiteral("qt_translations")), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+}
+
+std::unique_ptr<QTranslator> load_qt_catalogue(const QString& code, const QStringList& directories)
+{
+    if (code.isEmpty())
+        return nullptr;
+    const QString language = code.section(QLatin1Char('_'), 0, 0);
+    for (const QString& directory : directories) {
+        for (const QString& name : {code, language}) {
+            // Only existing files: QTranslator::load would fall back to
+            // shorter names on its own, down to "qtbase.qm".
+            const QString path = QDir(directory).filePath(QStringLiteral("qtbase_") + name + QStringLiteral(".qm"));
+            auto translator = std::make_unique<QTranslator>();
+            if (QFileInfo(path).isFile() && translator->load(path))
+                return translator;
+        }
+    }
+    return nullptr;
+}
+
+QTranslator* load_language(QCoreApplication& app, const QString& code, const TranslationDirectories& directories)
+{
+    auto* program = new QTranslator(&app);
+    if (!code.isEmpty())
+        program->load(code, directories.program);
+    QCoreApplication::installTranslator(program);
+
+    if (std::unique_ptr<QTranslator> qt = load_qt_catalogue(code, directories.qt_catalogues)) {
+        qt->setParent(&app);
+        QCoreApplication::installTranslator(qt.release());
+    }
+    return program;
+}
+
+} // namespace tavrino

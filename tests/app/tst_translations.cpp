@@ -1,0 +1,124 @@
+// Installing the program's and Qt's catalogues for a locale code, and where
+// Qt's catalogue is looked for.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "app/translations.h"
+
+using namespace tavrino;
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> root_;
+
+    QString dir(const QString& name) const { return root_->filePath(name); }
+
+    // A real Qt catalogue under another name; "junk" writes a file that is no catalogue.
+    void place(const QString& directory, const QString& file_name, bool junk = false) const
+    {
+        QDir().mkpath(dir(directory));
+        const QString target = QDir(dir(directory)).filePath(file_name);
+        if (junk) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a catalogue");
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(QT_ITALIAN_CATALOGUE), target));
+        }
+    }
+
+    static void remove_installed_translators()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+private slots:
+    void init() { root_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { remove_installed_translators(); }
+
+    void qt_catalogue_search_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("files");  // directory/file, "!" before a file that is no catalogue
+        QTest::addColumn<QString>("loaded");     // directory/file, or empty for none
+        QTest::newRow("full code first") << "pt_PT" << QStringList{"shipped/qtbase_pt.qm", "shipped/qtbase_pt_PT.qm"}
+                                         << "shipped/qtbase_pt_PT.qm";
+        QTest::newRow("language in the shipped directory before Qt's")
+            << "pt_PT" << QStringList{"shipped/qtbase_pt.qm", "qt/qtbase_pt_PT.qm"} << "shipped/qtbase_pt.qm";
+        QTest::newRow("Qt's directory when nothing is shipped") << "pt_PT" << QStringList{"qt/qtbase_pt.qm"}
+                                                                << "qt/qtbase_pt.qm";
+        QTest::newRow("other territory does not match") << "pt_PT" << QStringList{"shipped/qtbase_pt_BR.qm"} << "";
+        QTest::newRow("no bare qtbase") << "pt_PT" << QStringList{"shipped/qtbase.qm"} << "";
+        QTest::newRow("unreadable file is skipped") << "pt_PT"
+                                                    << QStringList{"!shipped/qtbase_pt_PT.qm", "shipped/qtbase_pt.qm"}
+                                                    << "shipped/qtbase_pt.qm";
+        QTest::newRow("English needs none") << "" << QStringList{"shipped/qtbase_.qm", "shipped/qtbase_en.qm"} << "";
+    }
+
+    void qt_catalogue_search()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, files);
+        QFETCH(QString, loaded);
+        for (QString file : files) {
+            const bool junk = file.startsWith(QLatin1Char('!'));
+            if (junk)
+                file.remove(0, 1);
+            place(file.section(QLatin1Char('/'), 0, 0), file.section(QLatin1Char('/'), 1), junk);
+        }
+        const auto translator = load_qt_catalogue(code, {dir(QStringLiteral("shipped")), dir(QStringLiteral("qt"))});
+        if (loaded.isEmpty()) {
+            QVERIFY(!translator);
+        } else {
+            QVERIFY(translator);
+            QCOMPARE(QFileInfo(translator->filePath()).canonicalFilePath(), QFileInfo(dir(loaded)).canonicalFilePath());
+        }
+    }
+
+    void italian_program_and_qt_texts()
+    {
+        place(QStringLiteral("qt"), QStringLiteral("qtbase_it.qm"));
+        QTranslator* program = load_language(*qApp, QStringLiteral("it_IT"),
+                                             {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
+        QVERIFY(program);
+        QVERIFY(!program->isEmpty());
+        QCOMPARE(QCoreApplication::translate("CLI", "Perform a backup"), QStringLiteral("Esegui un backup"));
+        QCOMPARE(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, 1),
+                 QStringLiteral("✓ Ripristinata 1 icona"));
+        QCOMPARE(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, 3),
+                 QStringLiteral("✓ Ripristinate 3 icone"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    }
+
+    void missing_catalogue_leaves_english_but_installs_qt_texts()
+    {
+        place(QStringLiteral("qt"), QStringLiteral("qtbase_it.qm"));
+        QTranslator* program = load_language(*qApp, QStringLiteral("it_CH"),
+                                             {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
+        QVERIFY(program);
+        QVERIFY(program->isEmpty());
+        QVERIFY(QCoreApplication::instance()->findChildren<QTranslator*>().contains(program));
+        QCOMPARE(QCoreApplication::translate("CLI", "Perform a backup"), QStringLiteral("Perform a backup"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    }
+
+    void english_installs_only_the_empty_program_translator()
+    {
+        place(QStringLiteral("qt"), QStringLiteral("qtbase_.qm"));
+        QTranslator* program = load_language(*qApp, QString(),
+                                             {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
+        QVERIFY(program && program->isEmpty());
+        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
