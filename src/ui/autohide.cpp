@@ -19,11 +19,6 @@
 namespace tavrino {
 namespace {
 
-QString tr_mw(const char* text, const char* disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("MainWindow", text, disambiguation, n);
-}
-
 bool enabled(MainWindow& window)
 {
     return read_bool_setting(window.settings(), SettingsKeys::AUTOHIDE_ENABLED);
@@ -58,8 +53,8 @@ QString format_duration(int seconds)
 {
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    const QString minute_text = tr_mw("%n minute(s)", "duration", minutes);
-    const QString second_text = tr_mw("%n second(s)", "duration", rest);
+    const QString minute_text = QCoreApplication::translate("MainWindow", "%n minute(s)", "duration", minutes);
+    const QString second_text = QCoreApplication::translate("MainWindow", "%n second(s)", "duration", rest);
     if (minutes > 0 && rest > 0)
         return minute_text + QLatin1Char(' ') + second_text;
     if (minutes > 0)
@@ -77,12 +72,12 @@ void toggle_autohide(MainWindow& window, bool checked)
     window.settings().setValue(QLatin1String(SettingsKeys::AUTOHIDE_ENABLED), checked);
     set_enabled_marks(window, checked);
     if (checked) {
-        window.log(tr_mw("Auto-Hide enabled: icons will be hidden after %1.")
+        window.log(QCoreApplication::translate("MainWindow", "Auto-Hide enabled: icons will be hidden after %1.")
                        .arg(format_duration(read_autohide_seconds(window.settings()))));
         start_autohide_timer(window);
     } else {
         stop_autohide_timer(window);
-        window.log(tr_mw("Auto-Hide disabled."));
+        window.log(QCoreApplication::translate("MainWindow", "Auto-Hide disabled."));
     }
 }
 
@@ -90,7 +85,7 @@ void set_autohide_seconds(MainWindow& window, int seconds)
 {
     window.settings().setValue(QLatin1String(SettingsKeys::AUTOHIDE_SECONDS), seconds);
     update_autohide_time_menu_check(window, seconds);
-    window.log(tr_mw("Auto-Hide interval set to %1.").arg(format_duration(seconds)));
+    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide interval set to %1.").arg(format_duration(seconds)));
     if (enabled(window) && icons_visible(window))
         start_autohide_timer(window);
     else
@@ -107,32 +102,32 @@ void update_autohide_time_menu_check(MainWindow& window, int seconds)
     if (!window.action_autohide_custom)
         return;
     window.action_autohide_custom->setChecked(!preset);
-    window.action_autohide_custom->setText(preset ? tr_mw("Custom...")
-                                                  : tr_mw("Custom (%1)").arg(format_duration(seconds)));
+    window.action_autohide_custom->setText(preset ? QCoreApplication::translate("MainWindow", "Custom...")
+                                                  : QCoreApplication::translate("MainWindow", "Custom (%1)").arg(format_duration(seconds)));
 }
 
 void ask_custom_autohide_time(MainWindow& window)
 {
     const int stored = read_autohide_seconds(window.settings());
     QDialog dialog(&window);
-    dialog.setWindowTitle(tr_mw("Custom Auto-Hide Interval"));
+    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Custom Auto-Hide Interval"));
     dialog.setFixedWidth(320);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSpacing(12);
     layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(new QLabel(tr_mw("Hide desktop icons after:")));
+    layout->addWidget(new QLabel(QCoreApplication::translate("MainWindow", "Hide desktop icons after:")));
     auto* row = new QHBoxLayout;
     auto* minutes = new QSpinBox;
     minutes->setObjectName(QStringLiteral("minutes"));
     minutes->setRange(0, 60);
     minutes->setValue(std::min(stored / 60, 60));
-    minutes->setSuffix(QStringLiteral("  ") + tr_mw("minutes"));
+    minutes->setSuffix(QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "minutes"));
     minutes->setMinimumWidth(110);
     auto* seconds = new QSpinBox;
     seconds->setObjectName(QStringLiteral("seconds"));
     seconds->setRange(0, 59);
     seconds->setValue(stored % 60);
-    seconds->setSuffix(QStringLiteral("  ") + tr_mw("seconds"));
+    seconds->setSuffix(QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "seconds"));
     seconds->setMinimumWidth(90);
     row->addWidget(minutes);
     row->addWidget(seconds);
@@ -191,9 +186,9 @@ void update_tray_autohide_tooltip(MainWindow& window)
     QString tooltip = QStringLiteral("Tavrino");
     if (enabled(window)) {
         if (!icons_visible(window))
-            tooltip += QLatin1Char('\n') + tr_mw("Desktop icons are hidden");
+            tooltip += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "Desktop icons are hidden");
         else if (window._autohide_remaining_sec > 0)
-            tooltip += QLatin1Char('\n') + tr_mw("Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec));
+            tooltip += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec));
     }
     window.tray_icon->setToolTip(tooltip);
 }
@@ -211,13 +206,13 @@ void update_statusbar_countdown(MainWindow& window)
     window.autohide_status_stop_btn->show();
     if (window._autohide_remaining_sec > 0 && window._autohide_total_sec > 0) {
         window.autohide_status_label->setText(
-            tr_mw("⏱ Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec)));
+            QCoreApplication::translate("MainWindow", "⏱ Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec)));
         window.autohide_status_bar->setMaximum(window._autohide_total_sec);
         window.autohide_status_bar->setValue(window._autohide_remaining_sec);
         window.autohide_status_bar->show();
     } else {
         window.autohide_status_label->setText(
-            tr_mw("⏱ Auto-Hide armed (%1)").arg(format_duration(read_autohide_seconds(window.settings()))));
+            QCoreApplication::translate("MainWindow", "⏱ Auto-Hide armed (%1)").arg(format_duration(read_autohide_seconds(window.settings()))));
         window.autohide_status_bar->hide();
     }
 }
@@ -232,7 +227,7 @@ void maybe_notify_threshold(MainWindow& window)
             continue;
         window._autohide_notified.insert(threshold);
         const QString when = threshold >= 60 ? countdown_text(threshold) : QStringLiteral("%1s").arg(threshold);
-        window.show_tray_message(tr_mw("Auto-Hide"), tr_mw("Desktop icons will be hidden in %1.").arg(when),
+        window.show_tray_message(QCoreApplication::translate("MainWindow", "Auto-Hide"), QCoreApplication::translate("MainWindow", "Desktop icons will be hidden in %1.").arg(when),
                                  QSystemTrayIcon::Information, 4000);
     }
 }
@@ -245,7 +240,7 @@ void on_autohide_timeout(MainWindow& window)
         do_autohide_icons(window);
         return;
     }
-    window.log(tr_mw("Auto-Hide: creating backup before hiding icons..."));
+    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide: creating backup before hiding icons..."));
     // One save at a time: two saves in the same second would share a file
     // name. A previous pre-hide backup still running hides the icons itself.
     if (window._autohide_worker)
@@ -260,7 +255,7 @@ void on_autohide_timeout(MainWindow& window)
 void start_autohide_backup(MainWindow& window)
 {
     window._autohide_backup_pending = false;
-    auto* worker = new IconWorker(QStringLiteral("save"), &window.manager(), {}, tr_mw("Auto-Hide Backup"),
+    auto* worker = new IconWorker(QStringLiteral("save"), &window.manager(), {}, QCoreApplication::translate("MainWindow", "Auto-Hide Backup"),
                                   read_int_setting(window.settings(), SettingsKeys::CLEANUP_LIMIT));
     QObject::connect(worker, &IconWorker::log_signal, &window,
                      [&window](const QString& line) { window.log(QStringLiteral("  ") + line); });
@@ -282,7 +277,7 @@ void on_autohide_backup_done(MainWindow& window, bool, const MaybeMetadata&)
 
 void do_autohide_icons(MainWindow& window)
 {
-    window.log(tr_mw("Auto-Hide: hiding desktop icons now."));
+    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide: hiding desktop icons now."));
     window.visibility_manager().hide_icons([&window](const QString& line) { window.log(line); });
     update_tray_autohide_tooltip(window);
     update_statusbar_countdown(window);

@@ -31,13 +31,17 @@
 #include "core/settings_keys.h"
 #include "dialogs.h"
 #include "log_panel.h"
+#include "stats_dialog.h"
+#include "update/silent_update_check.h"
+#include "update_dialog.h"
 #include "utils/helpers.h"
 #include "utils/logging_config.h"
 
 namespace tavrino {
 namespace {
 
-QString tr_mw(const char* text)
+// Texts kept in the tables below, marked for extraction where they are defined.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -82,7 +86,8 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     }
     manual_url_ = context_.manual_url.isEmpty() ? QString::fromUtf8(TAVRINO_MANUAL_URL) : context_.manual_url;
     donation_url_ = context_.donation_url.isEmpty() ? QString::fromUtf8(TAVRINO_DONATION_URL) : context_.donation_url;
-    releases_url_ = context_.releases_url.isEmpty() ? QString::fromUtf8(TAVRINO_RELEASES_URL) : context_.releases_url;
+    update_config_ = context_.update_config ? *context_.update_config : UpdateCheckConfig::from_build();
+    releases_url_ = context_.releases_url.isEmpty() ? update_config_.releases_url.toString() : context_.releases_url;
 
     // 1. The engine finds the desktop list view now; without one the window cannot exist.
     platform::ShellApi& shell = context_.shell ? *context_.shell : native_shell();
@@ -143,11 +148,17 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
 
     // 13. The automatic restore, once, a second after the window exists.
     if (read_bool_setting(*settings_, SettingsKeys::AUTO_RESTORE_ON_STARTUP))
-        QTimer::singleShot(1000, this, [this] { start_restore_latest(); });
+        QTimer::singleShot(1000, this, [this] { guarded("auto-restore", [this] { start_restore_latest(); }); });
+
+    // 14. The silent update check, once.
+    if (read_bool_setting(*settings_, SettingsKeys::CHECK_UPDATES_ON_STARTUP))
+        QTimer::singleShot(Config::UPDATE_CHECK_DELAY_MS, this, [this] { _silent_update_check(); });
 }
 
 MainWindow::~MainWindow()
 {
+    delete silent_check_;  // aborts a running check and waits for its thread
+    silent_check_ = nullptr;
     if (_gui_log_handler)
         get_logger().remove_destination(_gui_log_handler);
     // A worker still running finishes before the engine it uses goes away.
@@ -163,20 +174,20 @@ void MainWindow::create_tray_icon()
 {
     tray_icon = new QSystemTrayIcon(QIcon(resource_path(QStringLiteral("icon.ico"))), this);
     auto* menu = new QMenu(this);
-    action_tray_save = add_menu_action(menu, tr_mw("Quick Save"), this,
-                                       [this] { start_save(tr_mw("Quick Save (Tray)")); });
-    action_tray_restore = add_menu_action(menu, tr_mw("Restore Latest"), this, [this] { start_restore_latest(); });
+    action_tray_save = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Quick Save"), this,
+                                       [this] { start_save(QCoreApplication::translate("MainWindow", "Quick Save (Tray)")); });
+    action_tray_restore = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Restore Latest"), this, [this] { start_restore_latest(); });
     menu->addSeparator();
     action_tray_toggle_icons =
-        add_menu_action(menu, tr_mw("Show/Hide Desktop Icons"), this, [this] { toggle_icon_visibility(); });
-    action_tray_show_icons = add_menu_action(menu, tr_mw("Show Desktop Icons"), this, [this] { show_desktop_icons(); });
-    action_tray_hide_icons = add_menu_action(menu, tr_mw("Hide Desktop Icons"), this, [this] { hide_desktop_icons(); });
+        add_menu_action(menu, QCoreApplication::translate("MainWindow", "Show/Hide Desktop Icons"), this, [this] { toggle_icon_visibility(); });
+    action_tray_show_icons = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Show Desktop Icons"), this, [this] { show_desktop_icons(); });
+    action_tray_hide_icons = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Hide Desktop Icons"), this, [this] { hide_desktop_icons(); });
     menu->addSeparator();
-    action_tray_autohide = add_check_action(menu, tr_mw("⏱️ Auto-Hide Timer"));
+    action_tray_autohide = add_check_action(menu, QCoreApplication::translate("MainWindow", "⏱️ Auto-Hide Timer"));
     connect(action_tray_autohide, &QAction::triggered, this, [this](bool checked) { toggle_autohide(*this, checked); });
     menu->addSeparator();
-    action_tray_show = add_menu_action(menu, tr_mw("Show Window"), this, [this] { show_window(); });
-    action_tray_exit = add_menu_action(menu, tr_mw("Exit"), this, [this] { exit_application(); });
+    action_tray_show = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Show Window"), this, [this] { show_window(); });
+    action_tray_exit = add_menu_action(menu, QCoreApplication::translate("MainWindow", "Exit"), this, [this] { exit_application(); });
     tray_icon->setContextMenu(menu);
     tray_icon->setToolTip(QStringLiteral("Tavrino"));
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::tray_icon_activated);
@@ -189,44 +200,44 @@ void MainWindow::build_menu_bar()
 {
     QMenuBar* bar = menuBar();
 
-    file_menu = bar->addMenu(tr_mw("&File"));
+    file_menu = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
     action_scramble_icons =
-        add_menu_action(file_menu, tr_mw("Scramble Desktop Icons (Random)"), this, [this] { start_scramble(); });
+        add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "Scramble Desktop Icons (Random)"), this, [this] { start_scramble(); });
     action_scramble_icons->setToolTip(
-        tr_mw("Randomizes the position of all desktop icons after creating a mandatory backup."));
+        QCoreApplication::translate("MainWindow", "Randomizes the position of all desktop icons after creating a mandatory backup."));
     file_menu->addSeparator();
-    QMenu* visibility = file_menu->addMenu(tr_mw("👁️ Desktop Icons Visibility"));
+    QMenu* visibility = file_menu->addMenu(QCoreApplication::translate("MainWindow", "👁️ Desktop Icons Visibility"));
     action_toggle_icons =
-        add_menu_action(visibility, tr_mw("Show/Hide Desktop Icons"), this, [this] { toggle_icon_visibility(); });
+        add_menu_action(visibility, QCoreApplication::translate("MainWindow", "Show/Hide Desktop Icons"), this, [this] { toggle_icon_visibility(); });
     action_toggle_icons->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    action_toggle_icons->setToolTip(tr_mw("Toggle visibility of all desktop icons (Ctrl+H)"));
-    action_show_icons = add_menu_action(visibility, tr_mw("Show Icons"), this, [this] { show_desktop_icons(); });
-    action_hide_icons = add_menu_action(visibility, tr_mw("Hide Icons"), this, [this] { hide_desktop_icons(); });
+    action_toggle_icons->setToolTip(QCoreApplication::translate("MainWindow", "Toggle visibility of all desktop icons (Ctrl+H)"));
+    action_show_icons = add_menu_action(visibility, QCoreApplication::translate("MainWindow", "Show Icons"), this, [this] { show_desktop_icons(); });
+    action_hide_icons = add_menu_action(visibility, QCoreApplication::translate("MainWindow", "Hide Icons"), this, [this] { hide_desktop_icons(); });
     file_menu->addSeparator();
     action_remove_all =
-        add_menu_action(file_menu, tr_mw("Remove All Backups..."), this, [this] { confirm_and_delete_all_backups(); });
+        add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "Remove All Backups..."), this, [this] { confirm_and_delete_all_backups(); });
     file_menu->addSeparator();
-    action_export = file_menu->addAction(tr_mw("📤 Export Backups..."));
-    action_export->setToolTip(tr_mw("Export backups to a folder or ZIP archive"));
+    action_export = file_menu->addAction(QCoreApplication::translate("MainWindow", "📤 Export Backups..."));
+    action_export->setToolTip(QCoreApplication::translate("MainWindow", "Export backups to a folder or ZIP archive"));
     mark_unavailable(action_export);
-    action_import = file_menu->addAction(tr_mw("📥 Import Backups..."));
-    action_import->setToolTip(tr_mw("Import backup files (.json) or a ZIP archive"));
+    action_import = file_menu->addAction(QCoreApplication::translate("MainWindow", "📥 Import Backups..."));
+    action_import->setToolTip(QCoreApplication::translate("MainWindow", "Import backup files (.json) or a ZIP archive"));
     mark_unavailable(action_import);
     file_menu->addSeparator();
-    action_exit = add_menu_action(file_menu, tr_mw("E&xit"), this, [this] { exit_application(); });
+    action_exit = add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "E&xit"), this, [this] { exit_application(); });
     action_exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    settings_menu = bar->addMenu(tr_mw("&Settings"));
-    action_auto_save = add_check_action(settings_menu, tr_mw("Auto-Save on Exit"));
-    action_auto_restore = add_check_action(settings_menu, tr_mw("Auto-Restore on Startup"));
-    action_check_updates_on_startup = add_check_action(settings_menu, tr_mw("Check for Updates on Startup"));
+    settings_menu = bar->addMenu(QCoreApplication::translate("MainWindow", "&Settings"));
+    action_auto_save = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Auto-Save on Exit"));
+    action_auto_restore = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Auto-Restore on Startup"));
+    action_check_updates_on_startup = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Check for Updates on Startup"));
     settings_menu->addSeparator();
-    action_adaptive_scaling = add_check_action(settings_menu, tr_mw("Enable Adaptive Scaling on Restore"));
+    action_adaptive_scaling = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Enable Adaptive Scaling on Restore"));
     settings_menu->addSeparator();
-    action_start_minimized = add_check_action(settings_menu, tr_mw("Start Minimized to Tray"));
-    action_close_to_tray = add_check_action(settings_menu, tr_mw("Minimize to Tray on Close ('X' button)"));
+    action_start_minimized = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Start Minimized to Tray"));
+    action_close_to_tray = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Minimize to Tray on Close ('X' button)"));
     settings_menu->addSeparator();
-    QMenu* cleanup_group = settings_menu->addMenu(tr_mw("🗑️ Automatic Backup Cleanup Limit"));
+    QMenu* cleanup_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🗑️ Automatic Backup Cleanup Limit"));
     const std::pair<int, const char*> cleanup_entries[] = {
         {0, QT_TRANSLATE_NOOP("MainWindow", "Disabled (Keep All)")},
         {5, QT_TRANSLATE_NOOP("MainWindow", "Keep Last 5")},
@@ -235,12 +246,12 @@ void MainWindow::build_menu_bar()
         {50, QT_TRANSLATE_NOOP("MainWindow", "Keep Last 50")},
     };
     for (const auto& [limit, text] : cleanup_entries)
-        cleanup_actions[limit] = add_check_action(cleanup_group, tr_mw(text));
+        cleanup_actions[limit] = add_check_action(cleanup_group, translated(text));
     settings_menu->addSeparator();
-    QMenu* autohide_group = settings_menu->addMenu(tr_mw("⏱️ Auto-Hide Desktop Icons"));
-    action_autohide_enabled = add_check_action(autohide_group, tr_mw("Enable Auto-Hide Timer"));
+    QMenu* autohide_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "⏱️ Auto-Hide Desktop Icons"));
+    action_autohide_enabled = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Enable Auto-Hide Timer"));
     autohide_group->addSeparator();
-    QMenu* autohide_time_group = autohide_group->addMenu(tr_mw("Hide After..."));
+    QMenu* autohide_time_group = autohide_group->addMenu(QCoreApplication::translate("MainWindow", "Hide After..."));
     const std::pair<int, const char*> time_entries[] = {
         {30, QT_TRANSLATE_NOOP("MainWindow", "30 seconds")}, {60, QT_TRANSLATE_NOOP("MainWindow", "1 minute")},
         {120, QT_TRANSLATE_NOOP("MainWindow", "2 minutes")}, {300, QT_TRANSLATE_NOOP("MainWindow", "5 minutes")},
@@ -248,35 +259,34 @@ void MainWindow::build_menu_bar()
         {1800, QT_TRANSLATE_NOOP("MainWindow", "30 minutes")},
     };
     for (const auto& [seconds, text] : time_entries)
-        autohide_time_actions[seconds] = add_check_action(autohide_time_group, tr_mw(text));
+        autohide_time_actions[seconds] = add_check_action(autohide_time_group, translated(text));
     autohide_time_group->addSeparator();
-    action_autohide_custom = add_check_action(autohide_time_group, tr_mw("Custom..."));
+    action_autohide_custom = add_check_action(autohide_time_group, QCoreApplication::translate("MainWindow", "Custom..."));
     autohide_group->addSeparator();
-    action_autohide_backup = add_check_action(autohide_group, tr_mw("Backup Before Auto-Hide"));
-    action_autohide_notify = add_check_action(autohide_group, tr_mw("Notify Before Hiding (1 min / 10 s)"));
+    action_autohide_backup = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Backup Before Auto-Hide"));
+    action_autohide_notify = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Notify Before Hiding (1 min / 10 s)"));
     settings_menu->addSeparator();
-    QMenu* theme_group = settings_menu->addMenu(tr_mw("🎨 Theme"));
-    _theme_actions[QStringLiteral("system")] = add_check_action(theme_group, tr_mw("Use System Setting"));
-    _theme_actions[QStringLiteral("light")] = add_check_action(theme_group, tr_mw("Light"));
-    _theme_actions[QStringLiteral("dark")] = add_check_action(theme_group, tr_mw("Dark"));
+    QMenu* theme_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🎨 Theme"));
+    _theme_actions[QStringLiteral("system")] = add_check_action(theme_group, QCoreApplication::translate("MainWindow", "Use System Setting"));
+    _theme_actions[QStringLiteral("light")] = add_check_action(theme_group, QCoreApplication::translate("MainWindow", "Light"));
+    _theme_actions[QStringLiteral("dark")] = add_check_action(theme_group, QCoreApplication::translate("MainWindow", "Dark"));
 
-    help_menu = bar->addMenu(tr_mw("&Help"));
-    action_manual = add_menu_action(help_menu, tr_mw("Online User Manual"), this, [this] { open_online_manual(); });
+    help_menu = bar->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
+    action_manual = add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "Online User Manual"), this, [this] { open_online_manual(); });
     action_manual->setShortcut(QKeySequence(QStringLiteral("F1")));
     help_menu->addSeparator();
     action_shortcuts =
-        add_menu_action(help_menu, tr_mw("Keyboard Shortcuts"), this, [this] { show_shortcuts_dialog(); });
-    action_stats = help_menu->addAction(tr_mw("Statistics Dashboard"));
-    mark_unavailable(action_stats);
+        add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"), this, [this] { show_shortcuts_dialog(); });
+    action_stats = add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "Statistics Dashboard"), this, [this] { show_stats_dialog(); });
     help_menu->addSeparator();
-    action_check_updates = help_menu->addAction(tr_mw("Check for Updates..."));
-    mark_unavailable(action_check_updates);
+    action_check_updates =
+        add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "Check for Updates..."), this, [this] { show_update_dialog(); });
     help_menu->addSeparator();
-    action_about = add_menu_action(help_menu, tr_mw("&About"), this, [this] { show_about_dialog(); });
+    action_about = add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "&About"), this, [this] { show_about_dialog(); });
     help_menu->addSeparator();
-    action_kofi = add_menu_action(help_menu, tr_mw("Support on Ko-fi..."), this, [this] { open_kofi(); });
+    action_kofi = add_menu_action(help_menu, QCoreApplication::translate("MainWindow", "Support on Ko-fi..."), this, [this] { open_kofi(); });
 
-    action_open_settings_menu = new QAction(tr_mw("Open Settings Menu"), this);
+    action_open_settings_menu = new QAction(QCoreApplication::translate("MainWindow", "Open Settings Menu"), this);
     action_open_settings_menu->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
     connect(action_open_settings_menu, &QAction::triggered, this, [this] { show_settings_menu(); });
     addAction(action_open_settings_menu);
@@ -310,7 +320,7 @@ QWidget* MainWindow::build_autohide_status_row()
     autohide_status_stop_btn->setFixedSize(26, 26);
     autohide_status_stop_btn->setAutoRaise(true);
     autohide_status_stop_btn->setCursor(Qt::PointingHandCursor);
-    autohide_status_stop_btn->setToolTip(tr_mw("Disable Auto-Hide"));
+    autohide_status_stop_btn->setToolTip(QCoreApplication::translate("MainWindow", "Disable Auto-Hide"));
     autohide_status_stop_btn->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; background: transparent; border-radius: 13px; padding: 0; }"
         "QToolButton:hover { background: #CC0000; }"));
@@ -336,12 +346,12 @@ void MainWindow::build_central_widget()
     layout->addWidget(progress_bar);
 
     auto* tag_row = new QHBoxLayout;
-    tag_row->addWidget(new QLabel(tr_mw("Save Tag:")));
+    tag_row->addWidget(new QLabel(QCoreApplication::translate("MainWindow", "Save Tag:")));
     save_tag_input = new QLineEdit;
-    save_tag_input->setPlaceholderText(tr_mw("Optional: Enter a descriptive tag/description..."));
+    save_tag_input->setPlaceholderText(QCoreApplication::translate("MainWindow", "Optional: Enter a descriptive tag/description..."));
     tag_row->addWidget(save_tag_input, 1);
     profile_combo = new QComboBox;
-    profile_combo->setToolTip(tr_mw("Select a profile to auto-fill the tag field"));
+    profile_combo->setToolTip(QCoreApplication::translate("MainWindow", "Select a profile to auto-fill the tag field"));
     _populate_profile_combo();
     connect(profile_combo, &QComboBox::currentIndexChanged, this, [this](int index) { _on_profile_selected(index); });
     tag_row->addWidget(profile_combo);
@@ -360,40 +370,40 @@ void MainWindow::build_central_widget()
         return button;
     };
     btn_save_latest = make_button(
-        tr_mw("💾 SAVE QUICK BACKUP"), "saveButton",
-        tr_mw("Save current desktop icon positions to a new file, using the tag above.\n\nShortcut: Ctrl+S"),
+        QCoreApplication::translate("MainWindow", "💾 SAVE QUICK BACKUP"), "saveButton",
+        QCoreApplication::translate("MainWindow", "Save current desktop icon positions to a new file, using the tag above.\n\nShortcut: Ctrl+S"),
         [this] { quick_save_with_tag(); });
-    btn_restore_latest = make_button(tr_mw("↺ RESTORE LATEST"), "restoreButton",
-                                     tr_mw("Restore icon positions from the LATEST backup file found."),
+    btn_restore_latest = make_button(QCoreApplication::translate("MainWindow", "↺ RESTORE LATEST"), "restoreButton",
+                                     QCoreApplication::translate("MainWindow", "Restore icon positions from the LATEST backup file found."),
                                      [this] { start_restore_latest(); });
     btn_restore_select = make_button(
         QStringLiteral("↺ BACKUP MANAGER"), "backupManagerButton",
-        tr_mw("Opens a window to select a specific backup file to restore or delete.\n\nShortcut: Ctrl+M"), [] {});
+        QCoreApplication::translate("MainWindow", "Opens a window to select a specific backup file to restore or delete.\n\nShortcut: Ctrl+M"), [] {});
     btn_restore_select->setEnabled(false);
-    btn_toggle_icons = make_button(tr_mw("👁️ SHOW/HIDE ICONS"), "toggleIconsButton",
-                                   tr_mw("Show or hide all desktop icons.\n\nShortcut: Ctrl+H"),
+    btn_toggle_icons = make_button(QCoreApplication::translate("MainWindow", "👁️ SHOW/HIDE ICONS"), "toggleIconsButton",
+                                   QCoreApplication::translate("MainWindow", "Show or hide all desktop icons.\n\nShortcut: Ctrl+H"),
                                    [this] { toggle_icon_visibility(); });
     layout->addLayout(command_row);
 
-    layout->addWidget(new QLabel(tr_mw("Activity Log:")));
+    layout->addWidget(new QLabel(QCoreApplication::translate("MainWindow", "Activity Log:")));
     log_area = new LogPanel;
     log_area->setMinimumHeight(300);
     log_area->setMaximumHeight(600);
     layout->addWidget(log_area);
 
     auto* bottom_row = new QHBoxLayout;
-    status_label = new QLabel(tr_mw("Current Resolution: %1").arg(current_resolution_));
+    status_label = new QLabel(QCoreApplication::translate("MainWindow", "Current Resolution: %1").arg(current_resolution_));
     status_label->setTextFormat(Qt::PlainText);
     bottom_row->addWidget(status_label);
     bottom_row->addStretch();
     kofi_label = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: #FF5E5B; text-decoration: none;\">%2</a>")
-                                .arg(donation_url_.toHtmlEscaped(), tr_mw("Support on Ko-fi").toHtmlEscaped()));
+                                .arg(donation_url_.toHtmlEscaped(), QCoreApplication::translate("MainWindow", "Support on Ko-fi").toHtmlEscaped()));
     kofi_label->setTextFormat(Qt::RichText);
     kofi_label->setToolTip(donation_url_);
     kofi_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(kofi_label, &QLabel::linkActivated, this, [this] { open_kofi(); });
     bottom_row->addWidget(kofi_label);
-    btn_clear_log = new QPushButton(tr_mw("Clear Log"));
+    btn_clear_log = new QPushButton(QCoreApplication::translate("MainWindow", "Clear Log"));
     btn_clear_log->setObjectName(QStringLiteral("clearLogButton"));
     btn_clear_log->setMaximumWidth(150);
     connect(btn_clear_log, &QPushButton::clicked, this, [this] { clear_log(); });
@@ -405,10 +415,10 @@ void MainWindow::build_central_widget()
 
 void MainWindow::register_window_actions()
 {
-    action_save_shortcut = new QAction(tr_mw("Save"), this);
+    action_save_shortcut = new QAction(QCoreApplication::translate("MainWindow", "Save"), this);
     action_save_shortcut->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(action_save_shortcut, &QAction::triggered, this,
-            [this] { start_save(tr_mw("Quick Backup (Shortcut)")); });
+            [this] { start_save(QCoreApplication::translate("MainWindow", "Quick Backup (Shortcut)")); });
     addAction(action_save_shortcut);
 
     action_backup_manager_shortcut = new QAction(QStringLiteral("Backup Manager"), this);
@@ -430,9 +440,9 @@ void MainWindow::_populate_profile_combo()
         QT_TRANSLATE_NOOP("MainWindow", "Test"),
     };
     const QSignalBlocker blocker(profile_combo);
-    profile_combo->addItem(tr_mw("— Profiles —"));
+    profile_combo->addItem(QCoreApplication::translate("MainWindow", "— Profiles —"));
     for (const char* preset : presets) {
-        const QString text = tr_mw(preset);
+        const QString text = translated(preset);
         profile_combo->addItem(text, text);
     }
 }
@@ -485,7 +495,7 @@ void MainWindow::update_progress(int value)
 
 void MainWindow::show_settings_menu()
 {
-    const QString title = tr_mw("&Settings");
+    const QString title = QCoreApplication::translate("MainWindow", "&Settings");
     for (QAction* action : menuBar()->actions()) {
         if (action->menu() && action->text() == title) {
             action->menu()->exec(QCursor::pos());
@@ -497,46 +507,46 @@ void MainWindow::show_settings_menu()
 
 void MainWindow::toggle_icon_visibility()
 {
-    log(tr_mw("Updating desktop icon visibility..."));
+    log(QCoreApplication::translate("MainWindow", "Updating desktop icon visibility..."));
     if (visibility_manager_->toggle_icon_visibility([this](const QString& line) { log(line); })) {
-        log(tr_mw("Desktop icon visibility updated."));
+        log(QCoreApplication::translate("MainWindow", "Desktop icon visibility updated."));
         restart_autohide_if_icons_visible();
     } else {
-        log(tr_mw("✗ Failed to show/hide desktop icons."));
+        log(QCoreApplication::translate("MainWindow", "✗ Failed to show/hide desktop icons."));
     }
 }
 
 void MainWindow::show_desktop_icons()
 {
-    log(tr_mw("Attempting to show desktop icons..."));
+    log(QCoreApplication::translate("MainWindow", "Attempting to show desktop icons..."));
     if (visibility_manager_->show_icons([this](const QString& line) { log(line); })) {
-        log(tr_mw("Desktop icons are now visible."));
+        log(QCoreApplication::translate("MainWindow", "Desktop icons are now visible."));
         restart_autohide_if_icons_visible();
     } else {
-        log(tr_mw("✗ Failed to show desktop icons."));
+        log(QCoreApplication::translate("MainWindow", "✗ Failed to show desktop icons."));
     }
 }
 
 void MainWindow::hide_desktop_icons()
 {
-    log(tr_mw("Attempting to hide desktop icons..."));
+    log(QCoreApplication::translate("MainWindow", "Attempting to hide desktop icons..."));
     if (visibility_manager_->hide_icons([this](const QString& line) { log(line); })) {
-        log(tr_mw("Desktop icons are now hidden."));
+        log(QCoreApplication::translate("MainWindow", "Desktop icons are now hidden."));
         stop_autohide_timer();
     } else {
-        log(tr_mw("✗ Failed to hide desktop icons."));
+        log(QCoreApplication::translate("MainWindow", "✗ Failed to hide desktop icons."));
     }
 }
 
 void MainWindow::open_online_manual()
 {
     if (QDesktopServices::openUrl(QUrl(manual_url_))) {
-        log(tr_mw("Opening online user manual in browser..."));
+        log(QCoreApplication::translate("MainWindow", "Opening online user manual in browser..."));
         return;
     }
-    log(tr_mw("✗ Failed to open manual URL"));
-    show_message(MessageIcon::Warning, tr_mw("Error"),
-                 tr_mw("Could not open the online manual.\n\nPlease visit manually:\n%1").arg(manual_url_));
+    log(QCoreApplication::translate("MainWindow", "✗ Failed to open manual URL"));
+    show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Error"),
+                 QCoreApplication::translate("MainWindow", "Could not open the online manual.\n\nPlease visit manually:\n%1").arg(manual_url_));
 }
 
 void MainWindow::open_kofi()
@@ -552,6 +562,39 @@ void MainWindow::show_shortcuts_dialog()
 void MainWindow::show_about_dialog()
 {
     tavrino::show_about_dialog(*this);
+}
+
+void MainWindow::show_stats_dialog()
+{
+    guarded("show_stats_dialog", [this] {
+        StatsDialog dialog(*settings_, manager_->backup_dir(), this);
+        interaction_->run_dialog(dialog);
+    });
+}
+
+void MainWindow::show_update_dialog()
+{
+    // Destroying the dialog aborts a check still running and waits for its thread.
+    UpdateDialog dialog(this, update_config_);
+    interaction_->run_dialog(dialog);
+}
+
+void MainWindow::_silent_update_check()
+{
+    if (!silent_check_) {
+        silent_check_ = new SilentUpdateCheck(update_config_, this);
+        connect(silent_check_, &SilentUpdateCheck::new_version_available, this,
+                &MainWindow::_on_silent_update_result);
+    }
+    silent_check_->start();
+}
+
+void MainWindow::_on_silent_update_result(const QString& remote)
+{
+    _tray_message_is_update = true;
+    show_tray_message(QStringLiteral("Tavrino"), QCoreApplication::translate("MainWindow", "A new version is available! (%1)").arg(remote),
+                      QSystemTrayIcon::Information, 8000);
+    log(QCoreApplication::translate("MainWindow", "🔔 A new version is available: %1 (current: %2)").arg(remote, update_config_.local_version));
 }
 
 void MainWindow::show_window()

@@ -17,6 +17,7 @@
 
 #include "core/desktop_visibility.h"
 #include "core/icon_layout_manager.h"
+#include "update/update_config.h"
 #include "platform/shell_api.h"
 #include "user_interaction.h"
 #include "utils/threads.h"
@@ -55,7 +56,9 @@ struct MainWindowContext {
     std::function<void(const TrayNotification&)> notify;
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
-    QString releases_url;  // empty: the build's address
+    QString releases_url;  // empty: the update check's releases page
+    // Where the update checks look; empty: the build's addresses.
+    std::optional<UpdateCheckConfig> update_config;
     // Whether a system tray can show the icon; empty: ask Qt.
     std::function<bool()> tray_available;
 };
@@ -192,6 +195,10 @@ public slots:
     void open_kofi();
     void show_shortcuts_dialog();
     void show_about_dialog();
+    void show_stats_dialog();
+    void show_update_dialog();
+    void _silent_update_check();
+    void _on_silent_update_result(const QString& remote);
 
     void show_window();
     void exit_application();
@@ -253,6 +260,8 @@ private:
     QString manual_url_;
     QString donation_url_;
     QString releases_url_;
+    UpdateCheckConfig update_config_;
+    class SilentUpdateCheck* silent_check_ = nullptr;
     std::shared_ptr<QtTextEditHandler> _gui_log_handler;
 };
 

@@ -21,11 +21,6 @@
 namespace tavrino {
 namespace {
 
-QString tr_mw(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("MainWindow", text, nullptr, n);
-}
-
 // A stored geometry is used only when some part of it lies on a present screen.
 bool on_a_screen(const QRect& geometry)
 {
@@ -97,7 +92,7 @@ void MainWindow::_set_cleanup_limit(int limit)
 {
     settings_->setValue(QLatin1String(SettingsKeys::CLEANUP_LIMIT), limit);
     _update_cleanup_menu_check(limit);
-    log(tr_mw("Automatic cleanup limit set to: %n backup(s) (0 = Disabled).", limit));
+    log(QCoreApplication::translate("MainWindow", "Automatic cleanup limit set to: %n backup(s) (0 = Disabled).", nullptr, limit));
 }
 
 void MainWindow::_update_cleanup_menu_check(int current_limit)
@@ -112,10 +107,10 @@ void MainWindow::_set_theme_mode(const QString& mode)
     _update_theme_menu_check(mode);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         apply_theme(*app, mode);
-    const QString name = mode == QLatin1String("dark")    ? tr_mw("Dark")
-                         : mode == QLatin1String("light") ? tr_mw("Light")
-                                                          : tr_mw("System");
-    log(tr_mw("Theme changed to: %1").arg(name));
+    const QString name = mode == QLatin1String("dark")    ? QCoreApplication::translate("MainWindow", "Dark")
+                         : mode == QLatin1String("light") ? QCoreApplication::translate("MainWindow", "Light")
+                                                          : QCoreApplication::translate("MainWindow", "System");
+    log(QCoreApplication::translate("MainWindow", "Theme changed to: %1").arg(name));
 }
 
 void MainWindow::_update_theme_menu_check(const QString& current_mode)
@@ -147,7 +142,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             hide();
             show_tray_message(QStringLiteral("Tavrino"),
-                              tr_mw("Application minimized to tray. Click or double-click to restore."),
+                              QCoreApplication::translate("MainWindow", "Application minimized to tray. Click or double-click to restore."),
                               QSystemTrayIcon::Information, Config::TRAY_NOTIFICATION_DURATION);
             return;
         }
@@ -180,22 +175,22 @@ void MainWindow::_run_final_cleanup()
         return;
     if (last_manual_backup_time_ && monotonic_now() - *last_manual_backup_time_ <= Config::AUTO_SAVE_SKIP_SECONDS) {
         if (isVisible())
-            log(tr_mw("Auto-Save skipped: a Quick Save was performed less than %1 seconds ago.")
+            log(QCoreApplication::translate("MainWindow", "Auto-Save skipped: a Quick Save was performed less than %1 seconds ago.")
                     .arg(Config::AUTO_SAVE_SKIP_SECONDS));
         return;
     }
     if (isVisible())
-        log(tr_mw("Auto-Save on Exit enabled. Performing silent backup..."));
+        log(QCoreApplication::translate("MainWindow", "Auto-Save on Exit enabled. Performing silent backup..."));
     const int limit = read_int_setting(*settings_, SettingsKeys::CLEANUP_LIMIT);
-    QProgressDialog progress(tr_mw("Auto-Save icon layout…"), QString(), 0, 0, this);
-    progress.setWindowTitle(tr_mw("Please wait"));
+    QProgressDialog progress(QCoreApplication::translate("MainWindow", "Auto-Save icon layout…"), QString(), 0, 0, this);
+    progress.setWindowTitle(QCoreApplication::translate("MainWindow", "Please wait"));
     progress.setMinimumDuration(0);
     progress.setValue(0);
     progress.show();
     QCoreApplication::processEvents();
-    const QString prefix = tr_mw("Auto-Save Log");
+    const QString prefix = QCoreApplication::translate("MainWindow", "Auto-Save Log");
     manager_->save([&prefix](const QString& message) { write_stdout(prefix + QStringLiteral(": ") + message + u'\n'); },
-                   {}, tr_mw("Auto-Save on Exit"), limit);
+                   {}, QCoreApplication::translate("MainWindow", "Auto-Save on Exit"), limit);
     progress.close();
 }
 

@@ -15,11 +15,6 @@
 namespace tavrino {
 namespace {
 
-QString tr_mw(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("MainWindow", text, nullptr, n);
-}
-
 // "save" -> "Save": the mode name as the result texts show it, never translated.
 QString mode_title(const QString& mode)
 {
@@ -59,19 +54,19 @@ std::pair<std::optional<long long>, std::optional<long long>> screen_size(const 
 void MainWindow::quick_save_with_tag()
 {
     const QString tag = save_tag_input->text().trimmed();
-    start_save(tag.isEmpty() ? tr_mw("Quick Backup") : tag);
+    start_save(tag.isEmpty() ? QCoreApplication::translate("MainWindow", "Quick Backup") : tag);
 }
 
 void MainWindow::start_save(const std::optional<QString>& description)
 {
     if (is_busy())
         return;
-    log(tr_mw("Starting new timestamped backup..."));
+    log(QCoreApplication::translate("MainWindow", "Starting new timestamped backup..."));
     if (description && !description->isEmpty())
-        log(tr_mw("  (Tag: %1)").arg(*description));
+        log(QCoreApplication::translate("MainWindow", "  (Tag: %1)").arg(*description));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(tr_mw("Saving..."));
+    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Saving..."));
     start_worker(QStringLiteral("save"), {}, description.value_or(QString()));
 }
 
@@ -81,8 +76,8 @@ void MainWindow::start_restore_latest()
         return;
     const auto latest = manager_->get_latest_backup_filename();
     if (!latest) {
-        show_message(MessageIcon::Warning, tr_mw("Error"), tr_mw("No backup files found to restore!"));
-        log(tr_mw("✗ Restore failed: No backup files found."));
+        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Error"), QCoreApplication::translate("MainWindow", "No backup files found to restore!"));
+        log(QCoreApplication::translate("MainWindow", "✗ Restore failed: No backup files found."));
         return;
     }
     if (_show_restore_preview_dialog(*latest))
@@ -94,7 +89,7 @@ void MainWindow::start_restore_specific(const QString& filename)
     if (is_busy()) {
         // Confirmed in the backup manager while another operation ran: say so
         // instead of dropping the user's request without a trace.
-        log(tr_mw("⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
+        log(QCoreApplication::translate("MainWindow", "⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
         return;
     }
     _start_restore(filename);
@@ -105,10 +100,10 @@ void MainWindow::_start_restore(const QString& filename)
     // Checked again: another operation may have started while a question was open.
     if (is_busy())
         return;
-    log(tr_mw("Starting restore from backup '%1'...").arg(filename));
+    log(QCoreApplication::translate("MainWindow", "Starting restore from backup '%1'...").arg(filename));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(tr_mw("Restoring..."));
+    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Restoring..."));
     start_worker(QStringLiteral("restore"), filename, {});
 }
 
@@ -117,16 +112,16 @@ void MainWindow::start_scramble()
     if (is_busy())
         return;
     const bool confirmed =
-        interaction_->ask(this, tr_mw("Confirm Scramble"),
-                          tr_mw("Are you sure you want to randomize the positions of ALL desktop icons?\n\n**A "
+        interaction_->ask(this, QCoreApplication::translate("MainWindow", "Confirm Scramble"),
+                          QCoreApplication::translate("MainWindow", "Are you sure you want to randomize the positions of ALL desktop icons?\n\n**A "
                                 "mandatory backup will be created first**.\n\nDo you want to proceed?"),
-                          tr_mw("Yes"), tr_mw("No"));
+                          QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"));
     if (!confirmed || is_busy())
         return;
-    log(tr_mw("Starting desktop icon scrambling (randomization)..."));
+    log(QCoreApplication::translate("MainWindow", "Starting desktop icon scrambling (randomization)..."));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(tr_mw("Scrambling icons..."));
+    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Scrambling icons..."));
     start_worker(QStringLiteral("scramble"), {}, {});
 }
 
@@ -181,19 +176,19 @@ void MainWindow::on_operation_finished(const QString& mode, bool success, const 
 
     const QString title = mode_title(mode);
     if (success) {
-        statusBar()->showMessage(tr_mw("Operation completed successfully"), 3000);
+        statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Operation completed successfully"), 3000);
         if (mode != QLatin1String("save"))
-            show_message(MessageIcon::Information, tr_mw("Success"),
-                         tr_mw("Operation completed successfully! (%1)").arg(title));
+            show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "Success"),
+                         QCoreApplication::translate("MainWindow", "Operation completed successfully! (%1)").arg(title));
         if (!isVisible())
-            show_tray_message(QStringLiteral("Tavrino"), tr_mw("%1 successful!").arg(title),
+            show_tray_message(QStringLiteral("Tavrino"), QCoreApplication::translate("MainWindow", "%1 successful!").arg(title),
                               QSystemTrayIcon::Information, 2000);
         if (mode != QLatin1String("save"))
             restart_autohide_if_icons_visible();
     } else {
-        statusBar()->showMessage(tr_mw("Operation failed"), 3000);
-        show_message(MessageIcon::Warning, tr_mw("Error"),
-                     tr_mw("Operation failed (%1). Check the log for details.").arg(title));
+        statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Operation failed"), 3000);
+        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Error"),
+                     QCoreApplication::translate("MainWindow", "Operation failed (%1). Check the log for details.").arg(title));
     }
     // A countdown that ended meanwhile takes its backup now that the slot is free.
     if (_autohide_backup_pending)
@@ -210,15 +205,16 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
     const auto saved_count = integer_member(*saved_metadata, "monitor_count");
     const auto current_count = integer_member(current, "monitor_count");
     if (!saved_count || !current_count) {
-        log(tr_mw("⚠ Warning: Display metadata missing or incomplete."));
+        log(QCoreApplication::translate("MainWindow", "⚠ Warning: Display metadata missing or incomplete."));
         return;
     }
     if (*saved_count != *current_count) {
+        const int saved_monitors = static_cast<int>(*saved_count);
         log(QCoreApplication::translate("MainWindow", "⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s)).",
-                                        nullptr, static_cast<int>(*saved_count))
+                                        nullptr, saved_monitors)
                 .arg(*current_count));
-        show_message(MessageIcon::Warning, tr_mw("Monitor Mismatch Warning"),
-                     tr_mw("The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) "
+        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Monitor Mismatch Warning"),
+                     QCoreApplication::translate("MainWindow", "The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) "
                            "connected.\n\nIcon positions have been restored, but they may be inaccurate.")
                          .arg(*saved_count)
                          .arg(*current_count));
@@ -230,9 +226,9 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
         return;
     for (std::size_t i = 0; i < saved_screens.size(); ++i) {
         if (screen_size(saved_screens[i]) != screen_size(current_screens[i])) {
-            log(tr_mw("⚠ Warning: Screen resolutions do not match the saved layout."));
-            show_message(MessageIcon::Warning, tr_mw("Resolution Mismatch Warning"),
-                         tr_mw("The screen resolutions for one or more monitors do not match the saved "
+            log(QCoreApplication::translate("MainWindow", "⚠ Warning: Screen resolutions do not match the saved layout."));
+            show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Resolution Mismatch Warning"),
+                         QCoreApplication::translate("MainWindow", "The screen resolutions for one or more monitors do not match the saved "
                                "layout.\n\nIcon positions have been restored, but they may be inaccurate."));
             return;
         }
@@ -248,25 +244,25 @@ void MainWindow::increment_counter(const char* key)
 void MainWindow::confirm_and_delete_all_backups()
 {
     if (manager_->get_all_backup_filenames().isEmpty()) {
-        log(tr_mw("No backup files found to delete."));
-        show_message(MessageIcon::Information, tr_mw("No Backups Found"), tr_mw("There are no backup files to delete."));
+        log(QCoreApplication::translate("MainWindow", "No backup files found to delete."));
+        show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "No Backups Found"), QCoreApplication::translate("MainWindow", "There are no backup files to delete."));
         return;
     }
-    const bool confirmed = interaction_->ask(this, tr_mw("WARNING: Delete All Backups"),
-                                             tr_mw("Are you absolutely sure you want to permanently delete all "
+    const bool confirmed = interaction_->ask(this, QCoreApplication::translate("MainWindow", "WARNING: Delete All Backups"),
+                                             QCoreApplication::translate("MainWindow", "Are you absolutely sure you want to permanently delete all "
                                                    "desktop icon backup files?\n\nThis action cannot be undone!"),
-                                             tr_mw("Yes"), tr_mw("No"));
+                                             QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"));
     if (!confirmed)
         return;
-    log(tr_mw("Starting deletion of all backup files..."));
+    log(QCoreApplication::translate("MainWindow", "Starting deletion of all backup files..."));
     toggle_buttons(false);
     const bool all_deleted = manager_->delete_all_backups([this](const QString& line) { log(line); });
     toggle_buttons(true);
     if (all_deleted)
-        show_message(MessageIcon::Information, tr_mw("Success"), tr_mw("All backup files have been successfully deleted."));
+        show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "Success"), QCoreApplication::translate("MainWindow", "All backup files have been successfully deleted."));
     else
-        show_message(MessageIcon::Critical, tr_mw("Error"),
-                     tr_mw("Some files could not be deleted. Check the Activity Log for details."));
+        show_message(MessageIcon::Critical, QCoreApplication::translate("MainWindow", "Error"),
+                     QCoreApplication::translate("MainWindow", "Some files could not be deleted. Check the Activity Log for details."));
 }
 
 bool MainWindow::_show_restore_preview_dialog(const QString& filename)

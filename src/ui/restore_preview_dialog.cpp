@@ -18,11 +18,6 @@
 namespace tavrino {
 namespace {
 
-QString tr_mw(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // A member shown "as stored": numbers as JSON writes them, text as it is.
 QString stored_text(const nlohmann::ordered_json& value)
 {
@@ -111,14 +106,14 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
 
     std::optional<QDateTime> time;
     if (!document) {
-        data.tag = tr_mw("N/A (Old Format)");
-        data.icon_count = tr_mw("N/A");
+        data.tag = QCoreApplication::translate("MainWindow", "N/A (Old Format)");
+        data.icon_count = QCoreApplication::translate("MainWindow", "N/A");
     } else {
         const auto description = document->find("description");
-        data.tag = description != document->end() && description->is_string() ? stored_text(*description) : tr_mw("N/A");
+        data.tag = description != document->end() && description->is_string() ? stored_text(*description) : QCoreApplication::translate("MainWindow", "N/A");
         const auto count = document->find("icon_count");
         data.icon_count = count != document->end() && (count->is_number() || count->is_string()) ? stored_text(*count)
-                                                                                                : tr_mw("N/A");
+                                                                                                : QCoreApplication::translate("MainWindow", "N/A");
         const auto icons = document->find("icons");
         if (icons != document->end())
             data.saved = preview::PreviewIcons::from_json(*icons);
@@ -136,7 +131,7 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
     const preview::PreviewIcons current = preview::PreviewIcons::from_icon_map(manager.get_current_icon_positions());
     counts_ = classify_restore(data_.saved, current);
 
-    setWindowTitle(tr_mw("Confirm Restore — Live Preview"));
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Confirm Restore — Live Preview"));
     setMinimumSize(900, 580);
     resize(1000, 640);
 
@@ -145,10 +140,10 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
     layout->setContentsMargins(14, 14, 14, 14);
 
     const QString separator = QStringLiteral("&nbsp;&nbsp;");
-    info_label_ = new QLabel(QStringList{info_pair(tr_mw("File"), data_.filename),
-                                         info_pair(tr_mw("Resolution"), data_.resolution_text),
-                                         info_pair(tr_mw("Icons"), data_.icon_count), info_pair(tr_mw("Tag"), data_.tag),
-                                         info_pair(tr_mw("Timestamp"), data_.readable_date)}
+    info_label_ = new QLabel(QStringList{info_pair(QCoreApplication::translate("MainWindow", "File"), data_.filename),
+                                         info_pair(QCoreApplication::translate("MainWindow", "Resolution"), data_.resolution_text),
+                                         info_pair(QCoreApplication::translate("MainWindow", "Icons"), data_.icon_count), info_pair(QCoreApplication::translate("MainWindow", "Tag"), data_.tag),
+                                         info_pair(QCoreApplication::translate("MainWindow", "Timestamp"), data_.readable_date)}
                                  .join(separator));
     info_label_->setTextFormat(Qt::RichText);
     info_label_->setWordWrap(true);
@@ -156,15 +151,15 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
         "border: 1px solid palette(mid); border-radius: 4px; padding: 8px; font-family: 'Segoe UI'; font-size: 11px;"));
     layout->addWidget(info_label_);
 
-    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", counts_.will_move, tr_mw("will move")),
-                                            summary_item("#0078D7", counts_.in_place, tr_mw("already in place")),
-                                            summary_item("#4CAF50", counts_.not_on_desktop, tr_mw("not on desktop"))}
+    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", counts_.will_move, QCoreApplication::translate("MainWindow", "will move")),
+                                            summary_item("#0078D7", counts_.in_place, QCoreApplication::translate("MainWindow", "already in place")),
+                                            summary_item("#4CAF50", counts_.not_on_desktop, QCoreApplication::translate("MainWindow", "not on desktop"))}
                                     .join(QStringLiteral("&nbsp;&nbsp;&nbsp;")));
     summary_label_->setTextFormat(Qt::RichText);
     summary_label_->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 12px; padding: 4px 0px;"));
     layout->addWidget(summary_label_);
 
-    auto* caption = new QLabel(tr_mw("Layout Preview (saved positions vs current):"));
+    auto* caption = new QLabel(QCoreApplication::translate("MainWindow", "Layout Preview (saved positions vs current):"));
     caption->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 10px; font-weight: bold;"));
     layout->addWidget(caption);
 
@@ -180,9 +175,9 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = new QPushButton(tr_mw("Cancel"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("MainWindow", "Cancel"));
     cancel->setMinimumHeight(38);
-    auto* restore = new QPushButton(tr_mw("↺ Restore"));
+    auto* restore = new QPushButton(QCoreApplication::translate("MainWindow", "↺ Restore"));
     restore->setObjectName(QStringLiteral("restoreConfirmButton"));
     restore->setMinimumHeight(38);
     restore->setStyleSheet(QStringLiteral(

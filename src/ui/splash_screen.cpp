@@ -23,11 +23,6 @@ constexpr int DOT_SPACING = 18;
 constexpr int DOT_ALPHA = 22;
 constexpr double DOT_RADIUS = 1.0;
 
-QString tr_splash(const char* text)
-{
-    return QCoreApplication::translate("SplashScreen", text);
-}
-
 QFont segoe(int points, bool bold = false, double spacing = 0.0)
 {
     QFont font(QStringLiteral("Segoe UI"), points);
@@ -127,14 +122,14 @@ QImage SplashScreen::_build_canvas(const QString& icon_path)
         painter.drawText(QRect(x, meta_y + 16, 240, 17), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
         painter.restore();
     };
-    column(0, tr_splash("VERSION"), Config::VERSION());
+    column(0, QCoreApplication::translate("SplashScreen", "VERSION"), Config::VERSION());
     painter.setPen(QPen(C_RULE, 1.0));
     painter.drawLine(QPointF(240, meta_y), QPointF(240, meta_y + 33));
-    column(240, tr_splash("DEVELOPMENT"), QString::fromUtf8(MAKER_NAME));
+    column(240, QCoreApplication::translate("SplashScreen", "DEVELOPMENT"), QString::fromUtf8(MAKER_NAME));
 
     painter.setFont(segoe(8));
     painter.setPen(C_DIM);
-    painter.drawText(QRect(32, 272, 416, 16), Qt::AlignLeft | Qt::AlignVCenter, tr_splash("Loading…"));
+    painter.drawText(QRect(32, 272, 416, 16), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("SplashScreen", "Loading…"));
     painter.end();
     return image;
 }

@@ -56,6 +56,13 @@ public:
         context.donation_url = QStringLiteral("tavrino-test://donate");
         context.releases_url = QStringLiteral("tavrino-test://releases");
         context.tray_available = [this] { return tray; };
+        // Nothing listens there: a check started by a long test fails at once.
+        UpdateCheckConfig update;
+        update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));
+        update.releases_url = QUrl(QStringLiteral("tavrino-test://releases"));
+        update.local_version = QStringLiteral("1.0.0");
+        update.transfer_timeout_ms = 1000;
+        context.update_config = update;
         return std::make_unique<MainWindow>(std::move(context));
     }
 
