@@ -3,6 +3,7 @@
 // Deflate entry per backup, named as the file, with its modification time) or
 // into a folder. Neither ever replaces an existing archive or file before its
 // replacement is complete.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
