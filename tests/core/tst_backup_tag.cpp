@@ -4,25 +4,18 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "core/backup_file.h"
 #include "core/backup_tag.h"
-#include "core/json_writer.h"
-#include "support/engine_fixture.h"
+#include "support/backup_files.h"
 #include "support/zip_builder.h"
 
 using namespace tavrino;
 
 namespace {
 
-// A backup exactly as the engine writes it.
 QByteArray engine_backup(const QString& description)
 {
-    IconMap icons;
-    icons.set(QStringLiteral("Recycle Bin"), QPoint(20, 2));
-    icons.set(QStringLiteral("Café ✓"), QPoint(-96, 1080));
-    const auto document = make_backup_document(QStringLiteral("2024-03-05T14:07:09.250000"), description,
-                                               test::metadata_for_resolution(2560, 1440), icons);
-    return QByteArray::fromStdString(write_json_document(document));
+    return test::engine_backup(description, {{QStringLiteral("Recycle Bin"), QPoint(20, 2)},
+                                             {QStringLiteral("Café ✓"), QPoint(-96, 1080)}});
 }
 
 QByteArray read(const QString& path)
