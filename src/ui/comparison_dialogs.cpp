@@ -84,9 +84,13 @@ QString _colorize_report(const QString& report)
     QString html;
     const QStringList lines = report.split(u'\n');
     for (const QString& line : lines) {
-        // pre-wrap keeps the two spaces that start an icon line.
-        html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
-                    .arg(line_style(line), line.toHtmlEscaped());
+        // pre-wrap keeps the two spaces that start an icon line. Qt drops an
+        // empty paragraph unless it is marked as one, as its own HTML export does.
+        if (line.isEmpty())
+            html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin:0px;\"><br /></p>");
+        else
+            html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
+                        .arg(line_style(line), line.toHtmlEscaped());
     }
     return html;
 }
