@@ -46,6 +46,36 @@ int row_of(const QTableWidget& table, const QString& name)
     return -1;
 }
 
+QPalette dark_palette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::Base, QColor(0x2B, 0x2B, 0x2B));
+    palette.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    palette.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::Button, QColor(0x2D, 0x2D, 0x2D));
+    palette.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
+    palette.setColor(QPalette::Shadow, QColor(0x00, 0x00, 0x00));
+    palette.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x9A, 0x9A, 0x9A));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x2B, 0x2B, 0x2B));
+    palette.setColor(QPalette::ToolTipText, QColor(0xE8, 0xE8, 0xE8));
+    return palette;
+}
+
+int count_pixels(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
+
 } // namespace
 
 class TestBackupManager : public QObject {
@@ -396,6 +426,50 @@ private slots:
         QCOMPARE(visible_names(*window->table()), QStringList{backup_name(1)});  // all rows shown again
         QCOMPARE(window->search_field()->text(), QStringLiteral("drop"));
         QVERIFY(!window->selected_filename());
+    }
+
+    // A realistic store, one backup selected, looked at in both palettes
+    // (TAVRINO_SHOTS_DIR keeps the pictures).
+    void renders_in_light_and_dark_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void renders_in_light_and_dark()
+    {
+        QFETCH(bool, dark);
+        std::vector<test::Icon> desktop;
+        for (int i = 0; i < 24; ++i)
+            desktop.push_back({QStringLiteral("Icon %1").arg(i), 20 + (i / 8) * 76, 2 + (i % 8) * 102});
+        fixture_ = std::make_unique<test::EngineFixture>(desktop);
+        const QStringList tags = {"Work", "Gaming setup", "", "Before update", "", "Presentation <v2>", "Work", ""};
+        for (int b = 0; b < 30; ++b) {
+            std::vector<std::pair<QString, QPoint>> icons;
+            for (int i = 0; i < 24 + b % 3; ++i) {
+                const QPoint home(20 + (i / 8) * 76, 2 + (i % 8) * 102);
+                icons.emplace_back(QStringLiteral("Icon %1").arg(i), (i + b) % 5 == 0 ? home + QPoint(600 + 20 * i, 40) : home);
+            }
+            fixture_->write_backup(backup_name(b, b % 4 == 3 ? QStringLiteral("2560x1440") : QStringLiteral("1920x1080")),
+                                   engine_backup(tags[b % tags.size()], icons));
+        }
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        const QPalette previous = QApplication::palette();
+        QApplication::setPalette(dark ? dark_palette() : QApplication::style()->standardPalette());
+        auto window = open_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        select(*window, backup_name(28));
+        QApplication::processEvents();
+        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString directory = qEnvironmentVariable("TAVRINO_SHOTS_DIR");
+        if (!directory.isEmpty())
+            image.save(QStringLiteral("%1/backup_manager_%2.png").arg(directory, dark ? "dark" : "light"));
+        QApplication::setPalette(previous);
+
+        QVERIFY(count_pixels(image, QColor(0x4A, 0x90, 0xD9)) > 100);  // tag bars
+        QVERIFY(count_pixels(image, QColor(0xFF, 0x98, 0x00)) > 50);   // icons that will move, now
+        QVERIFY(window->details_label()->text().contains(backup_name(28)));
     }
 
     void a_failed_deletion_keeps_the_list()

@@ -27,6 +27,18 @@ QPushButton* button(QWidget& dialog, const QString& text)
     return nullptr;
 }
 
+// TAVRINO_SHOTS_DIR keeps a picture of the dialog.
+void save_shot(QDialog& dialog, const QString& name)
+{
+    const QString directory = qEnvironmentVariable("TAVRINO_SHOTS_DIR");
+    if (directory.isEmpty())
+        return;
+    dialog.show();
+    QApplication::processEvents();
+    dialog.grab().save(QStringLiteral("%1/%2.png").arg(directory, name));
+    dialog.hide();
+}
+
 } // namespace
 
 class TestBackupManagerCompare : public QObject {
@@ -67,6 +79,7 @@ private slots:
         fixture_->write_backup(backup_name(2), engine_backup(QString(), {{"Moved", {6, 5}}, {"New & shiny", {9, 9}}}));
         QString header, report;
         interaction_.dialog_handler = [&](QDialog& dialog) {
+            save_shot(dialog, QStringLiteral("comparison_results"));
             header = dialog.findChild<QLabel*>(QStringLiteral("ComparisonHeader"))->text();
             report = dialog.findChild<QTextEdit*>(QStringLiteral("ComparisonReport"))->toPlainText();
             return int(QDialog::Accepted);
@@ -157,6 +170,7 @@ private slots:
         QString report;
         interaction_.dialog_handler = [&](QDialog& dialog) {
             if (auto* picker = qobject_cast<PickBackupDialog*>(&dialog)) {
+                save_shot(*picker, QStringLiteral("pick_backup"));
                 for (int row = 0; row < picker->list()->count(); ++row)
                     offered << picker->list()->item(row)->text();
                 button(*picker, QStringLiteral("Compare"))->click();  // nothing selected: stays open
