@@ -41,32 +41,64 @@ bool exists_in(const QDir& directory, const QString& name)
     return info.exists() || info.isSymLink();
 }
 
-// Checks the bytes as a backup and writes them under `name`; adds the outcome to `result`.
-void import_bytes(const QByteArray& bytes, const QString& name, const QDir& directory,
-                  const std::optional<QDateTime>& modified, ImportResult& result)
-{
-    auto parsed = parse_backup_bytes(bytes);
-    if (const auto* reason = std::get_if<QString>(&parsed)) {
-        result.errors << error_line(name, *reason);
-        return;
+// The outcome of one source, collected in order. Accepted files are staged in
+// one batch and named together at the end; their lines keep their places.
+class SourceImport {
+public:
+    explicit SourceImport(const QDir& directory) : batch_(directory.path()) {}
+
+    void refuse(const QString& line) { lines_.push_back({line, -1}); }
+    void skip() { ++result_.skipped; }
+
+    // Checks the bytes as a backup and stages them under `name`.
+    void accept(const QByteArray& bytes, const QString& name, const std::optional<QDateTime>& modified)
+    {
+        auto parsed = parse_backup_bytes(bytes);
+        if (const auto* reason = std::get_if<QString>(&parsed)) {
+            refuse(error_line(name, *reason));
+            return;
+        }
+        if (!_is_valid_backup(std::get<nlohmann::ordered_json>(parsed))) {
+            refuse(not_a_backup_line(name));
+            return;
+        }
+        QString error;
+        if (!batch_.stage(name, bytes, modified, &error)) {
+            refuse(error_line(name, error));
+            return;
+        }
+        lines_.push_back({name, staged_++});
     }
-    if (!_is_valid_backup(std::get<nlohmann::ordered_json>(parsed))) {
-        result.errors << not_a_backup_line(name);
-        return;
+
+    ImportResult finish()
+    {
+        const std::vector<NewFileBatch::Result> written = batch_.commit();
+        for (const Line& line : lines_) {
+            if (line.staged < 0) {
+                result_.errors << line.text;
+                continue;
+            }
+            const NewFileBatch::Result& outcome = written[static_cast<std::size_t>(line.staged)];
+            if (outcome.outcome == NewFileOutcome::Written)
+                ++result_.imported;
+            else if (outcome.outcome == NewFileOutcome::AlreadyExists)
+                ++result_.skipped;  // an earlier entry of the same name, or a file that appeared meanwhile
+            else
+                result_.errors << error_line(line.text, outcome.error);
+        }
+        return result_;
     }
-    QString error;
-    switch (write_new_file(directory.filePath(name), bytes, modified, &error)) {
-    case NewFileOutcome::Written:
-        ++result.imported;
-        break;
-    case NewFileOutcome::AlreadyExists:
-        ++result.skipped;
-        break;
-    case NewFileOutcome::Failed:
-        result.errors << error_line(name, error);
-        break;
-    }
-}
+
+private:
+    struct Line {
+        QString text;  // the error line, or the name of a staged file
+        int staged;    // index in the batch, or -1
+    };
+    NewFileBatch batch_;
+    std::vector<Line> lines_;
+    int staged_ = 0;
+    ImportResult result_;
+};
 
 struct ArchiveCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -162,12 +194,13 @@ bool _is_valid_backup(const nlohmann::ordered_json& document)
 
 ImportResult _import_from_zip(const QString& archive_path, const QString& backup_dir)
 {
-    ImportResult result;
+    const QDir directory(backup_dir);
+    SourceImport source(directory);
     int open_error = 0;
     std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(zip_path(archive_path).constData(), ZIP_RDONLY, &open_error));
     if (!archive) {
-        result.errors << invalid_archive_line(archive_path, code_text(open_error));
-        return result;
+        source.refuse(invalid_archive_line(archive_path, code_text(open_error)));
+        return source.finish();
     }
 
     struct Candidate {
@@ -185,67 +218,65 @@ ImportResult _import_from_zip(const QString& archive_path, const QString& backup
             candidates.push_back({static_cast<zip_uint64_t>(index), name});
     }
     if (candidates.empty()) {
-        result.errors << QCoreApplication::translate("BackupManagerWindow", "No .json files found in: %1").arg(archive_path);
-        return result;
+        source.refuse(QCoreApplication::translate("BackupManagerWindow", "No .json files found in: %1").arg(archive_path));
+        return source.finish();
     }
 
-    const QDir directory(backup_dir);
     for (const Candidate& candidate : candidates) {
         // Only the last component: an entry can never land outside the backup directory.
         const qsizetype cut = std::max(candidate.name.lastIndexOf(u'/'), candidate.name.lastIndexOf(u'\\'));
         const QString name = candidate.name.mid(cut + 1);
         if (!parse_backup_filename(name).is_well_formed()) {
-            result.errors << not_a_backup_name_line(candidate.name);
+            source.refuse(not_a_backup_name_line(candidate.name));
             continue;
         }
         if (exists_in(directory, name)) {
-            ++result.skipped;
+            source.skip();
             continue;
         }
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), candidate.index, 0, &stat) != 0) {
-            result.errors << error_line(name, QString::fromUtf8(zip_strerror(archive.get())));
+            source.refuse(error_line(name, QString::fromUtf8(zip_strerror(archive.get()))));
             continue;
         }
         EntryRead read = read_entry(archive.get(), candidate.index, stat);
         if (read.outcome == EntryRead::Outcome::Damaged) {
-            result.errors << invalid_archive_line(archive_path, read.reason);
-            return result;
+            source.refuse(invalid_archive_line(archive_path, read.reason));
+            break;  // what was accepted before stays accepted
         }
         if (read.outcome == EntryRead::Outcome::Refused) {
-            result.errors << error_line(name, read.reason);
+            source.refuse(error_line(name, read.reason));
             continue;
         }
         std::optional<QDateTime> modified;
         if (stat.valid & ZIP_STAT_MTIME)
             modified = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(stat.mtime));
-        import_bytes(read.bytes, name, directory, modified, result);
+        source.accept(read.bytes, name, modified);
     }
-    return result;
+    return source.finish();
 }
 
 ImportResult _import_single_json(const QString& file_path, const QString& backup_dir)
 {
-    ImportResult result;
-    const QFileInfo source(file_path);
-    const QString name = source.fileName();
-    if (!parse_backup_filename(name).is_well_formed()) {
-        result.errors << not_a_backup_name_line(name);
-        return result;
-    }
     const QDir directory(backup_dir);
+    SourceImport source(directory);
+    const QFileInfo file(file_path);
+    const QString name = file.fileName();
+    if (!parse_backup_filename(name).is_well_formed()) {
+        source.refuse(not_a_backup_name_line(name));
+        return source.finish();
+    }
     if (exists_in(directory, name)) {
-        ++result.skipped;
-        return result;
+        source.skip();
+        return source.finish();
     }
     auto read = read_regular_file(file_path);
-    if (const auto* reason = std::get_if<QString>(&read)) {
-        result.errors << error_line(name, *reason);
-        return result;
-    }
-    import_bytes(std::get<QByteArray>(read), name, directory, source.lastModified(), result);
-    return result;
+    if (const auto* reason = std::get_if<QString>(&read))
+        source.refuse(error_line(name, *reason));
+    else
+        source.accept(std::get<QByteArray>(read), name, file.lastModified());
+    return source.finish();
 }
 
 ImportResult import_backup_sources(const QStringList& paths, const QString& backup_dir)

@@ -51,8 +51,15 @@ std::variant<QByteArray, QString> read_regular_file(const QString& path, qint64 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    // One byte more than allowed tells a file that grew since the check.
-    QByteArray bytes = file.read(max_bytes + 1);
+    // What the size promises, then in pieces whatever a growing file adds:
+    // asking for the limit at once would allocate all of it for every file.
+    QByteArray bytes = file.read(std::min(file.size(), max_bytes));
+    while (file.error() == QFileDevice::NoError && bytes.size() <= max_bytes) {
+        const QByteArray more = file.read(std::min<qint64>(1 << 20, max_bytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
     if (bytes.size() > max_bytes)
@@ -64,21 +71,24 @@ std::variant<nlohmann::ordered_json, QString> parse_backup_bytes(const QByteArra
 {
     if (looks_like_utf16_or_utf32(bytes))
         return QCoreApplication::translate("BackupManagerWindow", "the text is UTF-16 or UTF-32; a backup must be UTF-8");
-    QString encoding_error;
-    if (!is_valid_utf8(bytes, &encoding_error))
-        return encoding_error;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF"))  // nlohmann would skip it
         return QStringLiteral("Unexpected UTF-8 BOM: line 1 column 1 (char 0)");
     nlohmann::ordered_json document;
     std::string error;
     try {
-        if (!parse_ordered_json(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), document,
-                                error))
-            return parser_message(error);
+        // The parser checks the UTF-8 of every string, and any other byte
+        // outside ASCII is a syntax error, so a parsed text is valid UTF-8.
+        if (parse_ordered_json(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), document,
+                               error))
+            return document;
     } catch (const std::exception& failure) {  // out of memory on a hostile document
         return QString::fromUtf8(failure.what());
     }
-    return document;
+    // Only now look for the more telling reason.
+    QString encoding_error;
+    if (!is_valid_utf8(bytes, &encoding_error))
+        return encoding_error;
+    return parser_message(error);
 }
 
 std::variant<nlohmann::ordered_json, QString> read_backup_file(const QString& path)
