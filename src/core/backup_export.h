@@ -12,7 +12,7 @@ namespace tavrino {
 struct ArchiveExportResult {
     bool success = false;
     int written = 0;  // entries in the archive
-    QString error;    // why it failed
+    QString error;  // why it failed
 };
 
 // Writes the archive beside `archive_path` and moves it there only after it

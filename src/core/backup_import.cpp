@@ -45,7 +45,10 @@ bool exists_in(const QDir& directory, const QString& name)
 // one batch and named together at the end; their lines keep their places.
 class SourceImport {
 public:
-    explicit SourceImport(const QDir& directory) : batch_(directory.path()) {}
+    explicit SourceImport(const QDir& directory)
+        : batch_(directory.path())
+    {
+    }
 
     void refuse(const QString& line) { lines_.push_back({line, -1}); }
     void skip() { ++result_.skipped; }
@@ -92,7 +95,7 @@ public:
 private:
     struct Line {
         QString text;  // the error line, or the name of a staged file
-        int staged;    // index in the batch, or -1
+        int staged;  // index in the batch, or -1
     };
     NewFileBatch batch_;
     std::vector<Line> lines_;
@@ -143,14 +146,16 @@ struct EntryRead {
 // size its header declares.
 EntryRead read_entry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat)
 {
-    const QString too_large = QCoreApplication::translate("BackupManagerWindow", "the file is larger than the limit of %1 MiB")
+    const QString too_large = QCoreApplication::translate("BackupManagerWindow",
+                                                          "the file is larger than the limit of %1 MiB")
                                   .arg(MAX_BACKUP_FILE_BYTES / (1024 * 1024));
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > static_cast<zip_uint64_t>(MAX_BACKUP_FILE_BYTES))
         return {EntryRead::Outcome::Refused, {}, too_large};
     std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
     if (!entry) {
         const int code = zip_error_code_zip(zip_get_error(archive));
-        return {is_damage(code) ? EntryRead::Outcome::Damaged : EntryRead::Outcome::Refused, {},
+        return {is_damage(code) ? EntryRead::Outcome::Damaged : EntryRead::Outcome::Refused,
+                {},
                 QString::fromUtf8(zip_strerror(archive))};
     }
     QByteArray bytes;
@@ -160,7 +165,8 @@ EntryRead read_entry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat)
         if (count < 0) {
             zip_error_t* error = zip_file_get_error(entry.get());
             const int code = zip_error_code_zip(error);
-            return {is_damage(code) ? EntryRead::Outcome::Damaged : EntryRead::Outcome::Refused, {},
+            return {is_damage(code) ? EntryRead::Outcome::Damaged : EntryRead::Outcome::Refused,
+                    {},
                     QString::fromUtf8(zip_error_strerror(error))};
         }
         if (count == 0)
@@ -197,7 +203,8 @@ ImportResult _import_from_zip(const QString& archive_path, const QString& backup
     const QDir directory(backup_dir);
     SourceImport source(directory);
     int open_error = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(zip_path(archive_path).constData(), ZIP_RDONLY, &open_error));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open(zip_path(archive_path).constData(), ZIP_RDONLY, &open_error));
     if (!archive) {
         source.refuse(invalid_archive_line(archive_path, code_text(open_error)));
         return source.finish();
@@ -218,7 +225,8 @@ ImportResult _import_from_zip(const QString& archive_path, const QString& backup
             candidates.push_back({static_cast<zip_uint64_t>(index), name});
     }
     if (candidates.empty()) {
-        source.refuse(QCoreApplication::translate("BackupManagerWindow", "No .json files found in: %1").arg(archive_path));
+        source.refuse(
+            QCoreApplication::translate("BackupManagerWindow", "No .json files found in: %1").arg(archive_path));
         return source.finish();
     }
 

@@ -11,8 +11,8 @@ namespace tavrino {
 
 struct ImportResult {
     int imported = 0;
-    int skipped = 0;      // a file of that name was already there
-    QStringList errors;   // one line per refused file or entry
+    int skipped = 0;  // a file of that name was already there
+    QStringList errors;  // one line per refused file or entry
 
     ImportResult& operator+=(const ImportResult& other);
 };

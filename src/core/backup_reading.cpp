@@ -70,7 +70,8 @@ std::variant<QByteArray, QString> read_regular_file(const QString& path, qint64 
 std::variant<nlohmann::ordered_json, QString> parse_backup_bytes(const QByteArray& bytes)
 {
     if (looks_like_utf16_or_utf32(bytes))
-        return QCoreApplication::translate("BackupManagerWindow", "the text is UTF-16 or UTF-32; a backup must be UTF-8");
+        return QCoreApplication::translate("BackupManagerWindow",
+                                           "the text is UTF-16 or UTF-32; a backup must be UTF-8");
     if (bytes.startsWith("\xEF\xBB\xBF"))  // nlohmann would skip it
         return QStringLiteral("Unexpected UTF-8 BOM: line 1 column 1 (char 0)");
     nlohmann::ordered_json document;

@@ -10,7 +10,7 @@ struct TagSaveResult {
     enum class Outcome { Unchanged, Saved, Failed };
     Outcome outcome = Outcome::Failed;
     QString old_tag;  // the stored description; empty when missing or unreadable
-    QString error;    // why it failed
+    QString error;  // why it failed
 };
 
 // Stores `new_tag` (already trimmed by the caller) as the file's description,

@@ -95,7 +95,10 @@ QString temporary_file_template(const QString& directory)
     return QDir(directory).filePath(QStringLiteral(".tavrino-XXXXXX.part"));
 }
 
-NewFileBatch::NewFileBatch(QString directory) : directory_(std::move(directory)) {}
+NewFileBatch::NewFileBatch(QString directory)
+    : directory_(std::move(directory))
+{
+}
 
 NewFileBatch::~NewFileBatch()
 {
@@ -116,8 +119,8 @@ bool NewFileBatch::stage(const QString& name, const QByteArray& bytes, const std
     }
     if (temporary.write(bytes) != bytes.size() || !temporary.flush()) {
         *error = temporary.error() == QFileDevice::NoError
-                     ? QStringLiteral("the file could not be written completely (is the disk full?)")
-                     : temporary.errorString();
+            ? QStringLiteral("the file could not be written completely (is the disk full?)")
+            : temporary.errorString();
         return false;
     }
     // A temporary file is private to its owner; the finished one is not.
@@ -231,8 +234,8 @@ bool copy_file_replacing(const QString& source, const QString& target, QString* 
     }
     if (!flush_to_disk(temporary)) {
         *error = temporary.error() == QFileDevice::NoError
-                     ? QStringLiteral("the file could not be written completely (is the disk full?)")
-                     : temporary.errorString();
+            ? QStringLiteral("the file could not be written completely (is the disk full?)")
+            : temporary.errorString();
         return false;
     }
     temporary.setPermissions(source_info.permissions());

@@ -14,8 +14,9 @@
 
 #include "core/backup_reading.h"
 #include "core/backup_tag.h"
-#include "core/json_text.h"
 #include "core/icon_layout_manager.h"
+#include "core/json_text.h"
+#include "ui/backup_manager_texts.h"
 #include "ui/backup_summary.h"
 #include "ui/backup_table_items.h"
 #include "ui/preview/diff_preview_widget.h"
@@ -26,11 +27,6 @@
 
 namespace tavrino {
 namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("BackupManagerWindow", source);
-}
 
 // English needs no catalogue, so the source text itself must read right:
 // one text for a count of one, another for every other count.
@@ -52,14 +48,16 @@ QTableWidgetItem* centred_item(QTableWidgetItem* item)
 QString detail_line(const char* label, const QString& value)
 {
     return QStringLiteral("<b>%1:</b> <span style=\"white-space:pre-wrap;\">%2</span>")
-        .arg(text(label).toHtmlEscaped(), value.toHtmlEscaped());
+        .arg(BackupManagerTexts::tr(label).toHtmlEscaped(), value.toHtmlEscaped());
 }
 
 } // namespace
 
 BackupManagerWindow::BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction,
                                          QWidget* parent)
-    : QDialog(parent), manager_(manager), interaction_(interaction)
+    : QDialog(parent)
+    , manager_(manager)
+    , interaction_(interaction)
 {
     build_layout();
     configure_table();
@@ -68,18 +66,18 @@ BackupManagerWindow::BackupManagerWindow(const IconLayoutManager& manager, UserI
 
 void BackupManagerWindow::build_layout()
 {
-    setWindowTitle(text("Select, Restore, or Delete Backup"));
+    setWindowTitle(BackupManagerTexts::tr("Select, Restore, or Delete Backup"));
     setMinimumSize(1000, 550);
     resize(1300, 720);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
 
-    auto* hint = new QLabel(text("Select a backup to restore or right-click for options."), this);
+    auto* hint = new QLabel(BackupManagerTexts::tr("Select a backup to restore or right-click for options."), this);
     layout->addWidget(hint);
 
     search_ = new QLineEdit(this);
-    search_->setPlaceholderText(text("Search by tag, resolution, or date..."));
+    search_->setPlaceholderText(BackupManagerTexts::tr("Search by tag, resolution, or date..."));
     search_->setClearButtonEnabled(true);
     layout->addWidget(search_);
 
@@ -89,7 +87,7 @@ void BackupManagerWindow::build_layout()
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
-    auto* caption = new QLabel(text("Layout Preview (saved positions vs current):"), this);
+    auto* caption = new QLabel(BackupManagerTexts::tr("Layout Preview (saved positions vs current):"), this);
     caption->setStyleSheet(QStringLiteral(
         "font-family: 'Segoe UI'; font-size: 10px; font-weight: bold; background: transparent; padding: 0px;"));
     right->addWidget(caption);
@@ -101,7 +99,7 @@ void BackupManagerWindow::build_layout()
     details_ = new QLabel(this);
     details_->setObjectName(QStringLiteral("BackupDetails"));
     details_->setTextFormat(Qt::RichText);
-    details_->setText(text(SELECT_HINT).toHtmlEscaped());
+    details_->setText(BackupManagerTexts::tr(SELECT_HINT).toHtmlEscaped());
     details_->setWordWrap(true);
     details_->setMinimumHeight(100);
     details_->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 4px; padding: 10px; "
@@ -116,15 +114,16 @@ void BackupManagerWindow::build_layout()
     layout->addLayout(work_area, 1);
 
     auto* buttons = new QHBoxLayout;
-    restore_button_ = new QPushButton(text("Restore Selected Layout"), this);
+    restore_button_ = new QPushButton(BackupManagerTexts::tr("Restore Selected Layout"), this);
     restore_button_->setEnabled(false);
-    compare_button_ = new QPushButton(text("📊 Compare Two Selected..."), this);
+    compare_button_ = new QPushButton(BackupManagerTexts::tr("📊 Compare Two Selected..."), this);
     compare_button_->setEnabled(false);
-    export_button_ = new QPushButton(text("📤 Export Backups..."), this);
-    export_button_->setToolTip(text("Export selected or all backups to a folder or ZIP archive"));
-    import_button_ = new QPushButton(text("📥 Import Backups..."), this);
-    import_button_->setToolTip(text("Import backup files (.json) or a ZIP archive from another installation"));
-    auto* close = new QPushButton(text("Close"), this);
+    export_button_ = new QPushButton(BackupManagerTexts::tr("📤 Export Backups..."), this);
+    export_button_->setToolTip(BackupManagerTexts::tr("Export selected or all backups to a folder or ZIP archive"));
+    import_button_ = new QPushButton(BackupManagerTexts::tr("📥 Import Backups..."), this);
+    import_button_->setToolTip(
+        BackupManagerTexts::tr("Import backup files (.json) or a ZIP archive from another installation"));
+    auto* close = new QPushButton(BackupManagerTexts::tr("Close"), this);
     close->setAutoDefault(false);
     for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_})
         buttons->addWidget(button);
@@ -143,8 +142,9 @@ void BackupManagerWindow::build_layout()
 void BackupManagerWindow::configure_table()
 {
     table_->setColumnCount(COLUMN_COUNT);
-    table_->setHorizontalHeaderLabels(
-        {text("Tag / Description"), text("Resolution"), text("Icons"), text("Timestamp")});
+    table_->setHorizontalHeaderLabels({BackupManagerTexts::tr("Tag / Description"),
+                                       BackupManagerTexts::tr("Resolution"), BackupManagerTexts::tr("Icons"),
+                                       BackupManagerTexts::tr("Timestamp")});
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(COLUMN_TAG, QHeaderView::Stretch);
     const int fixed_widths[] = {0, 80, 46, 140};
@@ -185,7 +185,7 @@ void BackupManagerWindow::report_unexpected(const QString& reason) noexcept
 {
     try {
         get_logger().error(QStringLiteral("Backup manager: unexpected error: ") + reason);
-        interaction_.message(this, MessageIcon::Critical, text("Error"), reason);
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"), reason);
     } catch (...) {
         // Nothing more can be done without ending the program.
     }
@@ -230,7 +230,7 @@ void BackupManagerWindow::add_backup_row(int row, const QString& filename)
     tag->setData(Qt::UserRole, filename);
     if (const auto colour = _assign_tag_color(texts.tag, tag_colors_))
         tag->setData(TAG_COLOR_ROLE, *colour);
-    tag->setToolTip(text("Double-click to edit the tag/description"));
+    tag->setToolTip(BackupManagerTexts::tr("Double-click to edit the tag/description"));
     tag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     table_->setItem(row, COLUMN_TAG, tag);
     table_->setItem(row, COLUMN_RESOLUTION, centred_item(new QTableWidgetItem(parsed.resolution)));
@@ -241,7 +241,7 @@ void BackupManagerWindow::add_backup_row(int row, const QString& filename)
 void BackupManagerWindow::show_placeholder_row()
 {
     table_->setRowCount(1);
-    auto* placeholder = new QTableWidgetItem(text("No backups found."));
+    auto* placeholder = new QTableWidgetItem(BackupManagerTexts::tr("No backups found."));
     placeholder->setFlags(Qt::NoItemFlags);
     table_->setItem(0, COLUMN_TAG, placeholder);
 }
@@ -292,14 +292,15 @@ void BackupManagerWindow::show_details()
     const auto filename = selected_filename();
     if (!filename) {
         preview_->update_preview({}, {}, QSize(1920, 1080));
-        clear_details(text(SELECT_HINT));
+        clear_details(BackupManagerTexts::tr(SELECT_HINT));
         return;
     }
     const auto read = read_backup_file(path_of(*filename));
     const auto* document = std::get_if<nlohmann::ordered_json>(&read);
     if (!document || !document->is_object()) {
-        const QString reason = document ? text("the backup is not a JSON object") : std::get<QString>(read);
-        clear_details(text("Error") + QStringLiteral(": ") + reason);
+        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
+                                        : std::get<QString>(read);
+        clear_details(BackupManagerTexts::tr("Error") + QStringLiteral(": ") + reason);
         return;
     }
 
@@ -307,12 +308,13 @@ void BackupManagerWindow::show_details()
     const auto size = parse_resolution_string(resolution);
     const QSize screen = size ? QSize(size->first, size->second) : QSize(1920, 1080);
     const ClockTexts clock = clock_texts_of(*document, *filename);
-    preview_->update_preview(saved_icons_of(*document), preview::PreviewIcons::from_icon_map(manager_.get_current_icon_positions()),
-                             screen, clock.time, clock.date);
+    preview_->update_preview(saved_icons_of(*document),
+                             preview::PreviewIcons::from_icon_map(manager_.get_current_icon_positions()), screen,
+                             clock.time, clock.date);
 
     const auto description = document->find("description");
-    const QString description_text =
-        description == document->end() ? text("None") : json_value_text(*description);
+    const QString description_text = description == document->end() ? BackupManagerTexts::tr("None")
+                                                                    : json_value_text(*description);
     const QStringList lines = {
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), *filename),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
@@ -335,10 +337,10 @@ QMenu* BackupManagerWindow::make_context_menu(const QPoint& pos)
         return nullptr;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(text("🔄 Restore Selected"), this, &BackupManagerWindow::restore_selected);
-    menu->addAction(text("📊 Compare with Latest"), this, &BackupManagerWindow::compare_with_latest);
+    menu->addAction(BackupManagerTexts::tr("🔄 Restore Selected"), this, &BackupManagerWindow::restore_selected);
+    menu->addAction(BackupManagerTexts::tr("📊 Compare with Latest"), this, &BackupManagerWindow::compare_with_latest);
     menu->addSeparator();
-    menu->addAction(text("🗑️ Delete Selected"), this, &BackupManagerWindow::delete_selected);
+    menu->addAction(BackupManagerTexts::tr("🗑️ Delete Selected"), this, &BackupManagerWindow::delete_selected);
     return menu;
 }
 
@@ -363,9 +365,10 @@ void BackupManagerWindow::request_restore()
     const auto read = read_backup_file(path_of(*filename));
     const auto* document = std::get_if<nlohmann::ordered_json>(&read);
     if (!document || !document->is_object()) {
-        const QString reason = document ? text("the backup is not a JSON object") : std::get<QString>(read);
-        interaction_.message(this, MessageIcon::Critical, text("Error"),
-                             text("Failed to load backup file:\n%1").arg(reason));
+        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
+                                        : std::get<QString>(read);
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to load backup file:\n%1").arg(reason));
         return;
     }
     const ParsedBackupName parsed = parse_backup_filename(*filename);
@@ -374,22 +377,25 @@ void BackupManagerWindow::request_restore()
     const RestoreOutlook outlook = restore_outlook(saved_icons_of(*document), manager_.get_current_icon_positions());
 
     QString question =
-        text("Restore icon positions from the selected backup file:\n\nFile: %1\nResolution: %2\nIcons: %3\nTag: "
-             "%4\nTimestamp: %5\n\nAre you sure you want to proceed?")
+        BackupManagerTexts::tr(
+            "Restore icon positions from the selected backup file:\n\nFile: %1\nResolution: %2\nIcons: %3\nTag: "
+            "%4\nTimestamp: %5\n\nAre you sure you want to proceed?")
             .arg(*filename, parsed.resolution,
-                 icon_count == document->end() ? text("N/A") : json_value_text(*icon_count),
-                 description == document->end() ? text("N/A") : json_value_text(*description), parsed.readable_date);
+                 icon_count == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*icon_count),
+                 description == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*description),
+                 parsed.readable_date);
     question += QStringLiteral("\n\n🟠 ")
-                + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon will be moved"),
-                          QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.moved);
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon will be moved"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.moved);
     question += QStringLiteral("\n🔵 ")
-                + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon already in place"),
-                          QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons already in place"), outlook.in_place);
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon already in place"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons already in place"), outlook.in_place);
     question += QStringLiteral("\n🟢 ")
-                + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon not on desktop"),
-                          QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons not on desktop"), outlook.not_on_desktop);
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon not on desktop"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons not on desktop"), outlook.not_on_desktop);
 
-    if (!interaction_.ask(this, text("Confirm Restore"), question, text("Yes"), text("No")))
+    if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Restore"), question, BackupManagerTexts::tr("Yes"),
+                          BackupManagerTexts::tr("No")))
         return;
     emit restore_requested(*filename);
     accept();
@@ -405,17 +411,19 @@ void BackupManagerWindow::delete_backup()
     const auto filename = selected_filename();
     if (!filename)
         return;
-    if (!interaction_.ask(this, text("Confirm Delete"),
-                          text("Are you sure you want to delete this backup?\n\n%1").arg(*filename), text("Yes"),
-                          text("No")))
+    if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Delete"),
+                          BackupManagerTexts::tr("Are you sure you want to delete this backup?\n\n%1").arg(*filename),
+                          BackupManagerTexts::tr("Yes"), BackupManagerTexts::tr("No")))
         return;
     if (!manager_.delete_backup(*filename)) {
-        interaction_.message(this, MessageIcon::Critical, text("Error"), text("Failed to delete backup file."));
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to delete backup file."));
         return;
     }
     fill_table();
     emit list_changed_signal();
-    interaction_.message(this, MessageIcon::Information, text("Success"), text("Backup deleted successfully."));
+    interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Success"),
+                         BackupManagerTexts::tr("Backup deleted successfully."));
 }
 
 // ---- Tags --------------------------------------------------------------------
@@ -438,7 +446,8 @@ void BackupManagerWindow::edit_tag(QTableWidgetItem* item)
     case TagSaveResult::Outcome::Unchanged:
         return;
     case TagSaveResult::Outcome::Failed: {
-        interaction_.message(this, MessageIcon::Critical, text("Error"), text("Failed to save tag: %1").arg(result.error));
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to save tag: %1").arg(result.error));
         const QSignalBlocker blocker(table_);  // putting the old text back is not an edit
         item->setText(result.old_tag);
         return;

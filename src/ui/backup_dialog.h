@@ -86,8 +86,7 @@ private:
     QString start_directory() const;
 
     // Runs a slot's work; what it throws is reported, never passed to Qt.
-    template <typename Work>
-    void guarded(Work&& work) noexcept;
+    template <typename Work> void guarded(Work&& work) noexcept;
     void report_unexpected(const QString& reason) noexcept;
 
     const IconLayoutManager& manager_;
@@ -104,8 +103,7 @@ private:
     QPushButton* import_button_ = nullptr;
 };
 
-template <typename Work>
-void BackupManagerWindow::guarded(Work&& work) noexcept
+template <typename Work> void BackupManagerWindow::guarded(Work&& work) noexcept
 {
     try {
         work();

@@ -6,18 +6,11 @@
 #include "core/comparator.h"
 #include "core/icon_layout_manager.h"
 #include "ui/backup_dialog.h"
+#include "ui/backup_manager_texts.h"
 #include "ui/comparison_dialogs.h"
 #include "ui/user_interaction.h"
 
 namespace tavrino {
-namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("BackupManagerWindow", source);
-}
-
-} // namespace
 
 void BackupManagerWindow::compare_with_latest()
 {
@@ -33,17 +26,19 @@ void BackupManagerWindow::compare_with_newest()
 {
     const auto selected = selected_filename();
     if (!selected) {
-        interaction_.message(this, MessageIcon::Warning, text("No Selection"), text("Please select a backup to compare."));
+        interaction_.message(this, MessageIcon::Warning, BackupManagerTexts::tr("No Selection"),
+                             BackupManagerTexts::tr("Please select a backup to compare."));
         return;
     }
     const auto latest = manager_.get_latest_backup_filename();
     if (!latest) {
-        interaction_.message(this, MessageIcon::Warning, text("Error"), text("No latest backup found"));
+        interaction_.message(this, MessageIcon::Warning, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("No latest backup found"));
         return;
     }
     if (*latest == *selected) {
-        interaction_.message(this, MessageIcon::Information, text("Same Backup"),
-                             text("You selected the latest backup. Nothing to compare."));
+        interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Same Backup"),
+                             BackupManagerTexts::tr("You selected the latest backup. Nothing to compare."));
         return;
     }
     _show_comparison_dialog(*selected, *latest, true);
@@ -53,14 +48,15 @@ void BackupManagerWindow::compare_with_picked()
 {
     const auto selected = selected_filename();
     if (!selected) {
-        interaction_.message(this, MessageIcon::Warning, text("No Selection"), text("Please select a backup first."));
+        interaction_.message(this, MessageIcon::Warning, BackupManagerTexts::tr("No Selection"),
+                             BackupManagerTexts::tr("Please select a backup first."));
         return;
     }
     QStringList others = manager_.get_all_backup_filenames();
     others.removeAll(*selected);
     if (others.isEmpty()) {
-        interaction_.message(this, MessageIcon::Information, text("Not Enough Backups"),
-                             text("There is only one backup. Nothing to compare against."));
+        interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Not Enough Backups"),
+                             BackupManagerTexts::tr("There is only one backup. Nothing to compare against."));
         return;
     }
     PickBackupDialog picker(others, this);
@@ -72,12 +68,13 @@ void BackupManagerWindow::_show_comparison_dialog(const QString& file_a, const Q
 {
     const auto report = BackupComparator::compare(path_of(file_a), path_of(file_b));
     if (!report) {
-        interaction_.message(this, MessageIcon::Critical, text("Error"), text("Failed to compare backups"));
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to compare backups"));
         return;
     }
     QString label_b = file_b;
     if (is_latest)
-        label_b += QStringLiteral(" (%1)").arg(text("latest"));
+        label_b += QStringLiteral(" (%1)").arg(BackupManagerTexts::tr("latest"));
     ComparisonDialog dialog(file_a, label_b, *report, this);
     interaction_.run_dialog(dialog);
 }

@@ -10,17 +10,10 @@
 #include "core/backup_import.h"
 #include "core/icon_layout_manager.h"
 #include "ui/backup_dialog.h"
+#include "ui/backup_manager_texts.h"
 #include "ui/user_interaction.h"
 
 namespace tavrino {
-namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("BackupManagerWindow", source);
-}
-
-} // namespace
 
 QString BackupManagerWindow::start_directory() const
 {
@@ -43,20 +36,23 @@ void BackupManagerWindow::export_flow()
     const auto selected = selected_filename();
     const QStringList all = manager_.get_all_backup_filenames();
     if (all.isEmpty()) {
-        interaction_.message(this, MessageIcon::Information, text("No Backups"),
-                             text("There are no backup files to export."));
+        interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("No Backups"),
+                             BackupManagerTexts::tr("There are no backup files to export."));
         return;
     }
-    QStringList scopes = {text("All backups (%1 files)").arg(all.size())};
+    QStringList scopes = {BackupManagerTexts::tr("All backups (%1 files)").arg(all.size())};
     if (selected)
-        scopes << text("Selected backup only (%1)").arg(*selected);
-    const auto scope = interaction_.get_item(this, text("Export Backups"), text("What do you want to export?"), scopes, 0);
+        scopes << BackupManagerTexts::tr("Selected backup only (%1)").arg(*selected);
+    const auto scope = interaction_.get_item(this, BackupManagerTexts::tr("Export Backups"),
+                                             BackupManagerTexts::tr("What do you want to export?"), scopes, 0);
     if (!scope)
         return;
     const QStringList names = selected && *scope == scopes.value(1) ? QStringList{*selected} : all;
 
-    const QStringList formats = {text("ZIP archive (.zip)"), text("Folder (copy .json files)")};
-    const auto format = interaction_.get_item(this, text("Export Format"), text("Choose export format:"), formats, 0);
+    const QStringList formats = {BackupManagerTexts::tr("ZIP archive (.zip)"),
+                                 BackupManagerTexts::tr("Folder (copy .json files)")};
+    const auto format = interaction_.get_item(this, BackupManagerTexts::tr("Export Format"),
+                                              BackupManagerTexts::tr("Choose export format:"), formats, 0);
     if (!format)
         return;
     if (*format == formats.at(0))
@@ -68,53 +64,58 @@ void BackupManagerWindow::export_flow()
 void BackupManagerWindow::export_to_zip(const QStringList& names)
 {
     const QString proposed = QDir(start_directory()).filePath(default_archive_name(QDateTime::currentDateTime()));
-    const auto archive = interaction_.save_file_name(this, text("Save ZIP Archive"), proposed, text("ZIP Archives (*.zip)"));
+    const auto archive = interaction_.save_file_name(this, BackupManagerTexts::tr("Save ZIP Archive"), proposed,
+                                                     BackupManagerTexts::tr("ZIP Archives (*.zip)"));
     if (!archive)
         return;
     const ArchiveExportResult result = export_backups_to_zip(manager_.backup_dir(), names, *archive);
     if (!result.success) {
-        interaction_.message(this, MessageIcon::Critical, text("Export Failed"),
-                             text("Could not create ZIP archive:\n%1").arg(result.error));
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Export Failed"),
+                             BackupManagerTexts::tr("Could not create ZIP archive:\n%1").arg(result.error));
         return;
     }
-    interaction_.message(this, MessageIcon::Information, text("Export Successful"),
-                         text("Exported %1 backup(s) to:\n%2").arg(result.written).arg(*archive));
+    interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Export Successful"),
+                         BackupManagerTexts::tr("Exported %1 backup(s) to:\n%2").arg(result.written).arg(*archive));
 }
 
 void BackupManagerWindow::export_to_folder(const QStringList& names)
 {
-    const auto folder = interaction_.existing_directory(this, text("Select Destination Folder"), start_directory());
+    const auto folder = interaction_.existing_directory(this, BackupManagerTexts::tr("Select Destination Folder"),
+                                                        start_directory());
     if (!folder)
         return;
     const FolderExportResult result = export_backups_to_folder(manager_.backup_dir(), names, *folder);
     if (!result.errors.isEmpty()) {
-        interaction_.message(this, MessageIcon::Warning, text("Export Partial"),
-                             text("Exported %1 file(s). Errors:\n%2").arg(result.copied).arg(result.errors.join(u'\n')));
+        interaction_.message(this, MessageIcon::Warning, BackupManagerTexts::tr("Export Partial"),
+                             BackupManagerTexts::tr("Exported %1 file(s). Errors:\n%2")
+                                 .arg(result.copied)
+                                 .arg(result.errors.join(u'\n')));
         return;
     }
-    interaction_.message(this, MessageIcon::Information, text("Export Successful"),
-                         text("Exported %1 backup(s) to:\n%2").arg(result.copied).arg(*folder));
+    interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Export Successful"),
+                         BackupManagerTexts::tr("Exported %1 backup(s) to:\n%2").arg(result.copied).arg(*folder));
 }
 
 void BackupManagerWindow::import_flow()
 {
-    const QStringList sources =
-        interaction_.open_file_names(this, text("Import Backups"), start_directory(), text("Backup files (*.json *.zip)"));
+    const QStringList sources = interaction_.open_file_names(this, BackupManagerTexts::tr("Import Backups"),
+                                                             start_directory(),
+                                                             BackupManagerTexts::tr("Backup files (*.json *.zip)"));
     if (sources.isEmpty())
         return;
     const ImportResult result = import_backup_sources(sources, manager_.backup_dir());
     fill_table();
     emit list_changed_signal();
 
-    QString summary = text("Import complete.\n\n✓ Imported: %1\n⏭ Skipped (already exist): %2")
+    QString summary = BackupManagerTexts::tr("Import complete.\n\n✓ Imported: %1\n⏭ Skipped (already exist): %2")
                           .arg(result.imported)
                           .arg(result.skipped);
     if (result.errors.isEmpty()) {
-        interaction_.message(this, MessageIcon::Information, text("Import Successful"), summary);
+        interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Import Successful"), summary);
         return;
     }
-    summary += QStringLiteral("\n\n") + text("Errors:\n%1").arg(result.errors.join(u'\n'));
-    interaction_.message(this, MessageIcon::Warning, text("Import Results"), summary);
+    summary += QStringLiteral("\n\n") + BackupManagerTexts::tr("Errors:\n%1").arg(result.errors.join(u'\n'));
+    interaction_.message(this, MessageIcon::Warning, BackupManagerTexts::tr("Import Results"), summary);
 }
 
 } // namespace tavrino

@@ -17,7 +17,10 @@ std::optional<double> number_in(const QString& text)
 
 } // namespace
 
-IconCountItem::IconCountItem(const QString& text) : QTableWidgetItem(text) {}
+IconCountItem::IconCountItem(const QString& text)
+    : QTableWidgetItem(text)
+{
+}
 
 bool IconCountItem::operator<(const QTableWidgetItem& other) const
 {

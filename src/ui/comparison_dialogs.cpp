@@ -13,10 +13,10 @@
 namespace tavrino {
 namespace {
 
-QString picker_text(const char* text)
-{
-    return QCoreApplication::translate("_PickBackupDialog", text);
-}
+// The picker's texts, in the translation context "_PickBackupDialog".
+struct PickerTexts {
+    Q_DECLARE_TR_FUNCTIONS(_PickBackupDialog)
+};
 
 // The style of one report line: the first rule that matches.
 QString line_style(const QString& line)
@@ -41,25 +41,27 @@ QString line_style(const QString& line)
 } // namespace
 
 PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this))
+    : QDialog(parent)
+    , list_(new QListWidget(this))
 {
-    setWindowTitle(picker_text("Pick Backup to Compare Against"));
+    setWindowTitle(PickerTexts::tr("Pick Backup to Compare Against"));
     setMinimumSize(500, 300);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(picker_text("Select the second backup file:"), this);
+    auto* label = new QLabel(PickerTexts::tr("Select the second backup file:"), this);
     layout->addWidget(label);
 
     for (const QString& name : file_names) {
         const ParsedBackupName parsed = parse_backup_filename(name);
-        auto* item = new QListWidgetItem(QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name));
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name));
         item->setData(Qt::UserRole, name);
         list_->addItem(item);
     }
     layout->addWidget(list_);
 
     auto* buttons = new QHBoxLayout;
-    auto* compare = new QPushButton(picker_text("Compare"), this);
-    auto* cancel = new QPushButton(picker_text("Cancel"), this);
+    auto* compare = new QPushButton(PickerTexts::tr("Compare"), this);
+    auto* cancel = new QPushButton(PickerTexts::tr("Cancel"), this);
     buttons->addStretch(1);
     buttons->addWidget(compare);
     buttons->addWidget(cancel);

@@ -16,7 +16,10 @@ std::optional<QColor> _assign_tag_color(const QString& tag, TagColorCache& cache
     return colour;
 }
 
-TagColorDelegate::TagColorDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+TagColorDelegate::TagColorDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
 
 void TagColorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -61,7 +61,7 @@ struct FileSizeLimit {
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, handler);
     }
-    struct rlimit saved {};
+    struct rlimit saved { };
     void (*handler)(int) = nullptr;
 };
 
@@ -89,7 +89,8 @@ private slots:
         QVERIFY(QDir().mkpath(store_) && QDir().mkpath(target_));
         for (int i = 0; i < kNames.size(); ++i) {
             const QString path = QDir(store_).filePath(kNames[i]);
-            QByteArray content = "{\n    \"description\": \"Backup ✓ " + QByteArray::number(i) + "\",\n    \"icons\": {}\n}";
+            QByteArray content = "{\n    \"description\": \"Backup ✓ " + QByteArray::number(i)
+                + "\",\n    \"icons\": {}\n}";
             content += QByteArray(2000 * (i + 1), ' ');  // something to compress
             QVERIFY(test::write_file(path, content));
             set_modified(path, modified_of(i));
@@ -209,7 +210,8 @@ private slots:
         QVERIFY2(result.errors[0].startsWith(QStringLiteral("1920x1080_20200101_000000.json: ")),
                  qPrintable(result.errors[0]));
 
-        const FolderExportResult missing = export_backups_to_folder(store_, kNames, root_.filePath(QStringLiteral("none")));
+        const FolderExportResult missing = export_backups_to_folder(store_, kNames,
+                                                                    root_.filePath(QStringLiteral("none")));
         QCOMPARE(missing.copied, 0);
         QCOMPARE(missing.errors.size(), 3);
     }

@@ -31,7 +31,7 @@ QByteArray utf16le(const QByteArray& utf8)
 
 long peak_memory_mib()
 {
-    struct rusage usage {};
+    struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
@@ -109,13 +109,18 @@ private slots:
         QCOMPARE(result.imported, 1);
         QCOMPARE(result.skipped, 0);
         QCOMPARE(result.errors.size(), 4);
-        QVERIFY2(result.errors[0].startsWith(QStringLiteral("../../evil.json: not a backup file name")), qPrintable(result.errors[0]));
-        QVERIFY2(result.errors[1].startsWith(QStringLiteral("1920x1080_20240101_080000.json: the file is larger than")), qPrintable(result.errors[1]));
-        QVERIFY2(result.errors[2].contains(QStringLiteral("1920x1080_20240102_080000.json")), qPrintable(result.errors[2]));
-        QVERIFY2(result.errors[3].startsWith(QStringLiteral("1920x1080_20240103_080000.json: the text is UTF-16")), qPrintable(result.errors[3]));
+        QVERIFY2(result.errors[0].startsWith(QStringLiteral("../../evil.json: not a backup file name")),
+                 qPrintable(result.errors[0]));
+        QVERIFY2(result.errors[1].startsWith(QStringLiteral("1920x1080_20240101_080000.json: the file is larger than")),
+                 qPrintable(result.errors[1]));
+        QVERIFY2(result.errors[2].contains(QStringLiteral("1920x1080_20240102_080000.json")),
+                 qPrintable(result.errors[2]));
+        QVERIFY2(result.errors[3].startsWith(QStringLiteral("1920x1080_20240103_080000.json: the text is UTF-16")),
+                 qPrintable(result.errors[3]));
         QCOMPARE(stored(), QStringList{kName});
         QCOMPARE(read(QDir(store_).filePath(kName)), kBackup);
-        const QStringList outside = QDir(root_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList outside =
+            QDir(root_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(outside, (QStringList{QStringLiteral("app"), QStringLiteral("sources")}));
         QCOMPARE(QDir(root_.filePath(QStringLiteral("app"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("icon_backups")});
@@ -129,8 +134,10 @@ private slots:
         QTest::newRow("valid") << kBackup << QString();
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + kBackup << QStringLiteral("BOM");
         QTest::newRow("utf-16") << utf16le(kBackup) << QStringLiteral("UTF-16");
-        QTest::newRow("icons list") << QByteArray("{\"icons\": []}") << QStringLiteral("not a valid backup file (missing 'icons' dictionary)");
-        QTest::newRow("no icons") << QByteArray("{\"Bin\": [1, 2]}") << QStringLiteral("not a valid backup file (missing 'icons' dictionary)");
+        QTest::newRow("icons list") << QByteArray("{\"icons\": []}")
+                                    << QStringLiteral("not a valid backup file (missing 'icons' dictionary)");
+        QTest::newRow("no icons") << QByteArray("{\"Bin\": [1, 2]}")
+                                  << QStringLiteral("not a valid backup file (missing 'icons' dictionary)");
         QTest::newRow("broken") << QByteArray("{\"icons\": {") << QStringLiteral("parse error");
     }
     void entries_are_checked_like_backups()
@@ -148,7 +155,8 @@ private slots:
             } else {
                 QCOMPARE(result.imported, 0);
                 QCOMPARE(result.errors.size(), 1);
-                QVERIFY2(result.errors[0].startsWith(kName + QStringLiteral(": ")) && result.errors[0].contains(error_part),
+                QVERIFY2(result.errors[0].startsWith(kName + QStringLiteral(": "))
+                             && result.errors[0].contains(error_part),
                          qPrintable(result.errors[0]));
             }
         }
@@ -173,14 +181,16 @@ private slots:
         QCOMPARE(read(QDir(store_).filePath(kName)), kBackup);
 
         result = _import_single_json(source_file(QStringLiteral("notes.json"), kBackup), store_);
-        QCOMPARE(result.errors, QStringList{QStringLiteral("notes.json: not a backup file name (resolution_YYYYMMDD_HHMMSS.json)")});
+        QCOMPARE(result.errors,
+                 QStringList{QStringLiteral("notes.json: not a backup file name (resolution_YYYYMMDD_HHMMSS.json)")});
         QCOMPARE(stored(), QStringList{kName});
     }
 
     void one_archive_with_a_name_twice_skips_the_second()
     {
         const ImportResult result = _import_from_zip(
-            archive({deflated_entry(kName.toUtf8(), kBackup), deflated_entry("copy/" + kName.toUtf8(), "{\"icons\": {}}")}),
+            archive(
+                {deflated_entry(kName.toUtf8(), kBackup), deflated_entry("copy/" + kName.toUtf8(), "{\"icons\": {}}")}),
             store_);
         QCOMPARE(result.imported, 1);
         QCOMPARE(result.skipped, 1);
@@ -196,7 +206,8 @@ private slots:
         const QString with_damage = archive({unsupported, deflated_entry(kName.toUtf8(), kBackup), damaged,
                                              deflated_entry("1920x1080_20240103_080000.json", kBackup)},
                                             QStringLiteral("damaged.zip"));
-        const QString upper_case = archive({deflated_entry("1920x1080_20240101_080000.JSON", kBackup)}, QStringLiteral("upper.zip"));
+        const QString upper_case = archive({deflated_entry("1920x1080_20240101_080000.JSON", kBackup)},
+                                           QStringLiteral("upper.zip"));
         const QString not_zip = source_file(QStringLiteral("text.ZIP"), "just text");
         const QString ignored = source_file(QStringLiteral("notes.txt"), kBackup);
         const QString single = source_file(QStringLiteral("2560x1440_20240101_080000.JSON"), kBackup);
@@ -205,10 +216,13 @@ private slots:
         QCOMPARE(result.imported, 1);
         QCOMPARE(stored(), QStringList{kName});  // the store would not even list a ".JSON" file
         QCOMPARE(result.errors.size(), 5);
-        QVERIFY2(result.errors[0].startsWith(QStringLiteral("1920x1080_20240104_080000.json: ")), qPrintable(result.errors[0]));
-        QVERIFY2(result.errors[1].startsWith(QStringLiteral("Invalid ZIP file %1: ").arg(with_damage)), qPrintable(result.errors[1]));
+        QVERIFY2(result.errors[0].startsWith(QStringLiteral("1920x1080_20240104_080000.json: ")),
+                 qPrintable(result.errors[0]));
+        QVERIFY2(result.errors[1].startsWith(QStringLiteral("Invalid ZIP file %1: ").arg(with_damage)),
+                 qPrintable(result.errors[1]));
         QCOMPARE(result.errors[2], QStringLiteral("No .json files found in: %1").arg(upper_case));
-        QVERIFY2(result.errors[3].startsWith(QStringLiteral("Invalid ZIP file %1: ").arg(not_zip)), qPrintable(result.errors[3]));
+        QVERIFY2(result.errors[3].startsWith(QStringLiteral("Invalid ZIP file %1: ").arg(not_zip)),
+                 qPrintable(result.errors[3]));
         QVERIFY2(result.errors[4].startsWith(QStringLiteral("2560x1440_20240101_080000.JSON: not a backup file name")),
                  qPrintable(result.errors[4]));
     }
@@ -216,7 +230,7 @@ private slots:
     void a_failed_write_leaves_nothing_behind()
     {
         const QString path = archive({deflated_entry(kName.toUtf8(), kBackup)});
-        struct rlimit saved {};
+        struct rlimit saved { };
         getrlimit(RLIMIT_FSIZE, &saved);
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;

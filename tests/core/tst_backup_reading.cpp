@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<QString>("reason_part");
         const QString json = QStringLiteral("{\"icons\": {\"Bin\": [1, 2]}}");
         QTest::newRow("utf-8") << json.toUtf8() << true << QString();
-        QTest::newRow("utf-8 with non-ascii") << QStringLiteral("{\"icons\": {\"Café ✓\": [1, 2]}}").toUtf8() << true
-                                              << QString();
+        QTest::newRow("utf-8 with non-ascii")
+            << QStringLiteral("{\"icons\": {\"Café ✓\": [1, 2]}}").toUtf8() << true << QString();
         QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + json.toUtf8() << false << QStringLiteral("BOM");
         QTest::newRow("utf-16le bom") << QByteArray("\xFF\xFE") + utf16le(json) << false << QStringLiteral("UTF-16");
         QTest::newRow("utf-16le") << utf16le(json) << false << QStringLiteral("UTF-16");

@@ -14,8 +14,8 @@ namespace {
 
 QByteArray engine_backup(const QString& description)
 {
-    return test::engine_backup(description, {{QStringLiteral("Recycle Bin"), QPoint(20, 2)},
-                                             {QStringLiteral("Café ✓"), QPoint(-96, 1080)}});
+    return test::engine_backup(
+        description, {{QStringLiteral("Recycle Bin"), QPoint(20, 2)}, {QStringLiteral("Café ✓"), QPoint(-96, 1080)}});
 }
 
 QByteArray read(const QString& path)
@@ -62,7 +62,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::newRow("same tag") << engine_backup(QStringLiteral("Work")) << QStringLiteral("Work");
         QTest::newRow("no description, empty tag") << QByteArray("{\"icons\": {}}") << QString();
-        QTest::newRow("number shown as typed") << QByteArray("{\"description\": 42, \"icons\": {}}") << QStringLiteral("42");
+        QTest::newRow("number shown as typed")
+            << QByteArray("{\"description\": 42, \"icons\": {}}") << QStringLiteral("42");
     }
     void equal_tags_write_nothing()
     {
@@ -83,8 +84,9 @@ private slots:
     {
         QVERIFY(test::write_file(path_, "{\"icons\": {\"A\": [1, 2]}, \"timestamp\": \"2024-03-05T14:07:09\"}"));
         QCOMPARE(save_backup_tag(path_, QStringLiteral("Tag")).outcome, TagSaveResult::Outcome::Saved);
-        QCOMPARE(read(path_), QByteArray("{\n    \"icons\": {\n        \"A\": [\n            1,\n            2\n        ]\n    },\n"
-                                         "    \"timestamp\": \"2024-03-05T14:07:09\",\n    \"description\": \"Tag\"\n}"));
+        QCOMPARE(read(path_),
+                 QByteArray("{\n    \"icons\": {\n        \"A\": [\n            1,\n            2\n        ]\n    },\n"
+                            "    \"timestamp\": \"2024-03-05T14:07:09\",\n    \"description\": \"Tag\"\n}"));
     }
 
     void unreadable_files_stay_byte_identical_data()
@@ -92,7 +94,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("old_tag");
         QTest::addColumn<QString>("reason_part");
-        QTest::newRow("broken json") << QByteArray("{\"description\": \"x\", ") << QString() << QStringLiteral("parse error");
+        QTest::newRow("broken json") << QByteArray("{\"description\": \"x\", ") << QString()
+                                     << QStringLiteral("parse error");
         QTest::newRow("not utf-8") << QByteArray("{\"description\": \"\xE9\", \"icons\": {}}") << QString()
                                    << QStringLiteral("utf-8");
         QTest::newRow("array") << QByteArray("[1, 2]") << QString() << QStringLiteral("not a JSON object");
@@ -114,7 +117,7 @@ private slots:
     {
         const QByteArray before = engine_backup(QStringLiteral("Old"));
         QVERIFY(test::write_file(path_, before));
-        struct rlimit saved {};
+        struct rlimit saved { };
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;
@@ -128,7 +131,8 @@ private slots:
         QCOMPARE(result.old_tag, QStringLiteral("Old"));
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(read(path_), before);
-        QCOMPARE(QDir(directory_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path_).fileName()});
+        QCOMPARE(QDir(directory_.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path_).fileName()});
     }
 };
 

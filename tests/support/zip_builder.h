@@ -31,16 +31,16 @@ inline QByteArray deflate_raw(const QByteArray& data, int flush = Z_FINISH)
 
 struct ZipEntry {
     QByteArray name;
-    QByteArray stored;         // the entry's data as it lies in the archive
-    quint16 method = 8;        // 0 stored, 8 Deflate
+    QByteArray stored;  // the entry's data as it lies in the archive
+    quint16 method = 8;  // 0 stored, 8 Deflate
     quint32 crc = 0;
     quint32 uncompressed = 0;  // as the headers declare it
 };
 
 inline ZipEntry deflated_entry(const QByteArray& name, const QByteArray& content)
 {
-    const auto crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(content.constData()),
-                                                static_cast<uInt>(content.size())));
+    const auto crc = static_cast<quint32>(
+        crc32(0, reinterpret_cast<const Bytef*>(content.constData()), static_cast<uInt>(content.size())));
     return {name, deflate_raw(content), 8, crc, static_cast<quint32>(content.size())};
 }
 
@@ -74,7 +74,7 @@ inline QByteArray zip_archive(const std::vector<ZipEntry>& entries)
         qToLittleEndian(value, bytes);
         out.append(bytes, 4);
     };
-    const quint16 dos_time = (9 << 11) | (30 << 5);            // 09:30:00
+    const quint16 dos_time = (9 << 11) | (30 << 5);  // 09:30:00
     const quint16 dos_date = ((2024 - 1980) << 9) | (3 << 5) | 5;  // 2024-03-05
     QByteArray archive, directory;
     for (const ZipEntry& entry : entries) {

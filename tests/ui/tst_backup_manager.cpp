@@ -133,13 +133,15 @@ private slots:
         const QTableWidget& table = *window->table();
 
         // Tags descending; equal tags and the untagged keep the store's order, newest first.
-        QCOMPARE(visible_names(table), (QStringList{backup_name(4), backup_name(1), backup_name(3, QStringLiteral("2560x1440")),
-                                                    backup_name(2), QStringLiteral("notes.json")}));
+        QCOMPARE(visible_names(table),
+                 (QStringList{backup_name(4), backup_name(1), backup_name(3, QStringLiteral("2560x1440")),
+                              backup_name(2), QStringLiteral("notes.json")}));
         QCOMPARE(column_texts(table, 0), (QStringList{"Beta", "Beta", "Alpha", "", ""}));
         QCOMPARE(column_texts(table, 1), (QStringList{"1920x1080", "1920x1080", "2560x1440", "1920x1080", "N/A"}));
         QCOMPARE(column_texts(table, 2), (QStringList{"0", "1", "0", "0", "N/A"}));
-        QCOMPARE(column_texts(table, 3), (QStringList{"2024/01/05 10:00:04", "2024/01/02 10:00:01", "2024/01/04 10:00:03",
-                                                      "2024/01/03 10:00:02", "N/A"}));
+        QCOMPARE(column_texts(table, 3),
+                 (QStringList{"2024/01/05 10:00:04", "2024/01/02 10:00:01", "2024/01/04 10:00:03",
+                              "2024/01/03 10:00:02", "N/A"}));
         QCOMPARE(table.item(0, 0)->toolTip(), QStringLiteral("Double-click to edit the tag/description"));
         QVERIFY(table.item(0, 0)->flags() & Qt::ItemIsEditable);
         for (int column = 1; column < 4; ++column) {
@@ -188,7 +190,8 @@ private slots:
         QFETCH(QStringList, visible);
         fixture_->write_backup(backup_name(1), engine_backup(QString()));
         fixture_->write_backup(backup_name(2, QStringLiteral("2560x1440")), engine_backup(QString()));
-        fixture_->write_backup(backup_name(3), engine_backup(QStringLiteral("Holiday"), {{"a", {1, 1}}, {"b", {2, 2}}}));
+        fixture_->write_backup(backup_name(3),
+                               engine_backup(QStringLiteral("Holiday"), {{"a", {1, 1}}, {"b", {2, 2}}}));
         auto window = open_window();
         window->search_field()->setText(query);
         QCOMPARE(visible_names(*window->table()), visible);
@@ -197,17 +200,20 @@ private slots:
     void details_and_preview_of_the_selected_backup()
     {
         const QString name = backup_name(1);
-        fixture_->write_backup(name, engine_backup(QStringLiteral(" <b>Work</b> & play "),
-                                                   {{"In place", {100, 100}}, {"Moved", {900, 40}}}));
+        fixture_->write_backup(
+            name,
+            engine_backup(QStringLiteral(" <b>Work</b> & play "), {{"In place", {100, 100}}, {"Moved", {900, 40}}}));
         auto window = open_window();
         select(*window, name);
         const QString details = window->details_label()->text();
-        QCOMPARE(details, QStringLiteral("<b>File:</b> <span style=\"white-space:pre-wrap;\">%1</span><br>"
-                                         "<b>Icons:</b> <span style=\"white-space:pre-wrap;\">2</span><br>"
-                                         "<b>Resolution:</b> <span style=\"white-space:pre-wrap;\">1920x1080</span><br>"
-                                         "<b>Description:</b> <span style=\"white-space:pre-wrap;\"> &lt;b&gt;Work&lt;/b&gt; &amp; play </span><br>"
-                                         "<b>Timestamp:</b> <span style=\"white-space:pre-wrap;\">2024/03/05 14:07:09</span>")
-                              .arg(name));
+        QCOMPARE(details,
+                 QStringLiteral("<b>File:</b> <span style=\"white-space:pre-wrap;\">%1</span><br>"
+                                "<b>Icons:</b> <span style=\"white-space:pre-wrap;\">2</span><br>"
+                                "<b>Resolution:</b> <span style=\"white-space:pre-wrap;\">1920x1080</span><br>"
+                                "<b>Description:</b> <span style=\"white-space:pre-wrap;\"> &lt;b&gt;Work&lt;/b&gt; "
+                                "&amp; play </span><br>"
+                                "<b>Timestamp:</b> <span style=\"white-space:pre-wrap;\">2024/03/05 14:07:09</span>")
+                     .arg(name));
         QVERIFY(window->restore_button()->isEnabled());
         QVERIFY(window->compare_button()->isEnabled());
         const preview::DiffCanvas* canvas = window->preview_widget()->canvas();
@@ -232,25 +238,38 @@ private slots:
         QTest::addColumn<QString>("details_part");
         QTest::addColumn<QString>("clock");
         const QString name = backup_name(1);
-        QTest::newRow("broken json") << name << QByteArray("{\"description\": ") << "" << "N/A"
-                                     << "Error: parse error" << "";
-        QTest::newRow("not utf-8") << name << QByteArray("{\"description\": \"caf\xE9\", \"icons\": {}}") << "" << "N/A"
-                                   << "codec can't decode byte 0xe9" << "";
-        QTest::newRow("top-level array") << name << QByteArray("[1, 2]") << "" << "N/A"
-                                         << "Error: the backup is not a JSON object" << "";
+        QTest::newRow("broken json") << name << QByteArray("{\"description\": ") << ""
+                                     << "N/A"
+                                     << "Error: parse error"
+                                     << "";
+        QTest::newRow("not utf-8") << name << QByteArray("{\"description\": \"caf\xE9\", \"icons\": {}}") << ""
+                                   << "N/A"
+                                   << "codec can't decode byte 0xe9"
+                                   << "";
+        QTest::newRow("top-level array") << name << QByteArray("[1, 2]") << ""
+                                         << "N/A"
+                                         << "Error: the backup is not a JSON object"
+                                         << "";
         QTest::newRow("odd types") << name
                                    << QByteArray("{\"description\": 42, \"icon_count\": [3], \"timestamp\": 7, "
                                                  "\"icons\": {\"a\": [1], \"b\": \"x\", \"c\": [1, 2]}}")
-                                   << "42" << "[3]" << "<b>Icons:</b> <span style=\"white-space:pre-wrap;\">3</span>"
+                                   << "42"
+                                   << "[3]"
+                                   << "<b>Icons:</b> <span style=\"white-space:pre-wrap;\">3</span>"
                                    << "10:00 02/01/2024";
-        QTest::newRow("no timestamp") << name << QByteArray("{\"icons\": {}}") << "" << "N/A"
+        QTest::newRow("no timestamp") << name << QByteArray("{\"icons\": {}}") << ""
+                                      << "N/A"
                                       << "<b>Timestamp:</b> <span style=\"white-space:pre-wrap;\">N/A</span>"
                                       << "10:00 02/01/2024";
-        QTest::newRow("timestamp not iso") << name << QByteArray("{\"timestamp\": \"yesterday\", \"icons\": {}}") << "" << "N/A"
-                                           << "<span style=\"white-space:pre-wrap;\">yesterday</span>" << "10:00 02/01/2024";
-        QTest::newRow("name outside the pattern") << QStringLiteral("copy (1).json") << QByteArray("{\"icons\": {}}") << ""
-                                                  << "N/A" << "<b>Description:</b> <span style=\"white-space:pre-wrap;\">None</span>"
-                                                  << "--:-- --/--/----";
+        QTest::newRow("timestamp not iso") << name << QByteArray("{\"timestamp\": \"yesterday\", \"icons\": {}}") << ""
+                                           << "N/A"
+                                           << "<span style=\"white-space:pre-wrap;\">yesterday</span>"
+                                           << "10:00 02/01/2024";
+        QTest::newRow("name outside the pattern")
+            << QStringLiteral("copy (1).json") << QByteArray("{\"icons\": {}}") << ""
+            << "N/A"
+            << "<b>Description:</b> <span style=\"white-space:pre-wrap;\">None</span>"
+            << "--:-- --/--/----";
     }
     void odd_backups()
     {
@@ -282,10 +301,10 @@ private slots:
         QTest::addColumn<int>("in_place");
         QTest::addColumn<int>("missing");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("one each") << 1 << 1 << 1
-                                  << "🟠 1 icon will be moved\n🔵 1 icon already in place\n🟢 1 icon not on desktop";
-        QTest::newRow("none and two") << 0 << 2 << 2
-                                      << "🟠 0 icons will be moved\n🔵 2 icons already in place\n🟢 2 icons not on desktop";
+        QTest::newRow("one each")
+            << 1 << 1 << 1 << "🟠 1 icon will be moved\n🔵 1 icon already in place\n🟢 1 icon not on desktop";
+        QTest::newRow("none and two")
+            << 0 << 2 << 2 << "🟠 0 icons will be moved\n🔵 2 icons already in place\n🟢 2 icons not on desktop";
     }
     void the_restore_question_counts_what_moves()
     {
@@ -314,12 +333,13 @@ private slots:
         QCOMPARE(question.title, QStringLiteral("Confirm Restore"));
         QCOMPARE(question.yes_label, QStringLiteral("Yes"));
         QCOMPARE(question.no_label, QStringLiteral("No"));
-        QCOMPARE(question.text, QStringLiteral("Restore icon positions from the selected backup file:\n\nFile: %1\n"
-                                               "Resolution: 1920x1080\nIcons: %2\nTag: Tag\nTimestamp: 2024/01/03 10:00:02\n\n"
-                                               "Are you sure you want to proceed?\n\n%3")
-                                    .arg(name)
-                                    .arg(icons.size())
-                                    .arg(lines));
+        QCOMPARE(question.text,
+                 QStringLiteral("Restore icon positions from the selected backup file:\n\nFile: %1\n"
+                                "Resolution: 1920x1080\nIcons: %2\nTag: Tag\nTimestamp: 2024/01/03 10:00:02\n\n"
+                                "Are you sure you want to proceed?\n\n%3")
+                     .arg(name)
+                     .arg(icons.size())
+                     .arg(lines));
     }
 
     void a_confirmed_restore_asks_the_main_window_once_and_closes()
@@ -391,9 +411,11 @@ private slots:
         QStringList entries;
         for (QAction* action : menu->actions())
             entries << (action->isSeparator() ? QStringLiteral("---") : action->text());
-        QCOMPARE(entries, (QStringList{"🔄 Restore Selected", "📊 Compare with Latest", "---", "🗑️ Delete Selected"}));
+        QCOMPARE(entries,
+                 (QStringList{"🔄 Restore Selected", "📊 Compare with Latest", "---", "🗑️ Delete Selected"}));
         delete menu;
-        QVERIFY(!window->make_context_menu(table.visualItemRect(table.item(0, 1)).center() + QPoint(0, 60)));  // below the rows
+        QVERIFY(!window->make_context_menu(table.visualItemRect(table.item(0, 1)).center()
+                                           + QPoint(0, 60)));  // below the rows
     }
 
     void deletion_data()
@@ -448,10 +470,12 @@ private slots:
             std::vector<std::pair<QString, QPoint>> icons;
             for (int i = 0; i < 24 + b % 3; ++i) {
                 const QPoint home(20 + (i / 8) * 76, 2 + (i % 8) * 102);
-                icons.emplace_back(QStringLiteral("Icon %1").arg(i), (i + b) % 5 == 0 ? home + QPoint(600 + 20 * i, 40) : home);
+                icons.emplace_back(QStringLiteral("Icon %1").arg(i),
+                                   (i + b) % 5 == 0 ? home + QPoint(600 + 20 * i, 40) : home);
             }
-            fixture_->write_backup(backup_name(b, b % 4 == 3 ? QStringLiteral("2560x1440") : QStringLiteral("1920x1080")),
-                                   engine_backup(tags[b % tags.size()], icons));
+            fixture_->write_backup(
+                backup_name(b, b % 4 == 3 ? QStringLiteral("2560x1440") : QStringLiteral("1920x1080")),
+                engine_backup(tags[b % tags.size()], icons));
         }
         QApplication::setStyle(QStringLiteral("Fusion"));
         const QPalette previous = QApplication::palette();
@@ -468,7 +492,7 @@ private slots:
         QApplication::setPalette(previous);
 
         QVERIFY(count_pixels(image, QColor(0x4A, 0x90, 0xD9)) > 100);  // tag bars
-        QVERIFY(count_pixels(image, QColor(0xFF, 0x98, 0x00)) > 50);   // icons that will move, now
+        QVERIFY(count_pixels(image, QColor(0xFF, 0x98, 0x00)) > 50);  // icons that will move, now
         QVERIFY(window->details_label()->text().contains(backup_name(28)));
     }
 

@@ -87,13 +87,15 @@ private slots:
         auto window = open_window(backup_name(1));
         window->compare_with_latest();
         QCOMPARE(interaction_.dialog_titles, QStringList{QStringLiteral("Comparison Results")});
-        QCOMPARE(header, QStringLiteral("<b style=\"color:#007a6a;\">Comparing Backups:</b><br>"
-                                        "<span style=\"color:#0066cc;\">📄 %1</span><br>"
-                                        "<span style=\"color:#0055aa;\">📄 %2 (latest)</span>")
-                             .arg(backup_name(1), backup_name(2)));
-        QCOMPARE(report, QStringLiteral("=== COMPARISON RESULTS ===\n\nIcon(s) Added: 1\nIcon(s) Removed: 1\n"
-                                        "Icon(s) Moved: 1\nIcon(s) Unchanged: 0\n\n--- ADDED ICONS ---\n  + New & shiny\n\n"
-                                        "--- REMOVED ICONS ---\n  - <b>Bold</b>\n\n--- MOVED ICONS ---\n  ↔ Moved\n"));
+        QCOMPARE(header,
+                 QStringLiteral("<b style=\"color:#007a6a;\">Comparing Backups:</b><br>"
+                                "<span style=\"color:#0066cc;\">📄 %1</span><br>"
+                                "<span style=\"color:#0055aa;\">📄 %2 (latest)</span>")
+                     .arg(backup_name(1), backup_name(2)));
+        QCOMPARE(report,
+                 QStringLiteral("=== COMPARISON RESULTS ===\n\nIcon(s) Added: 1\nIcon(s) Removed: 1\n"
+                                "Icon(s) Moved: 1\nIcon(s) Unchanged: 0\n\n--- ADDED ICONS ---\n  + New & shiny\n\n"
+                                "--- REMOVED ICONS ---\n  - <b>Bold</b>\n\n--- MOVED ICONS ---\n  ↔ Moved\n"));
     }
 
     void comparing_with_the_newest_refusals_data()
@@ -102,10 +104,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
-        QTest::newRow("no selection") << false << "No Selection" << "Please select a backup to compare."
-                                      << int(MessageIcon::Warning);
-        QTest::newRow("the newest itself") << true << "Same Backup" << "You selected the latest backup. Nothing to compare."
-                                           << int(MessageIcon::Information);
+        QTest::newRow("no selection") << false << "No Selection"
+                                      << "Please select a backup to compare." << int(MessageIcon::Warning);
+        QTest::newRow("the newest itself")
+            << true << "Same Backup"
+            << "You selected the latest backup. Nothing to compare." << int(MessageIcon::Information);
     }
     void comparing_with_the_newest_refusals()
     {
@@ -187,9 +190,12 @@ private slots:
         window->compare_selected_pair();
         QCOMPARE(interaction_.dialog_titles,
                  (QStringList{QStringLiteral("Pick Backup to Compare Against"), QStringLiteral("Comparison Results")}));
-        QCOMPARE(offered, (QStringList{QStringLiteral("2024/01/03 10:00:02  [2560x1440]  %1").arg(backup_name(2, QStringLiteral("2560x1440"))),
-                                       QStringLiteral("2024/01/02 10:00:01  [1920x1080]  %1").arg(backup_name(1)),
-                                       QStringLiteral("N/A  [N/A]  <odd>.json")}));
+        QCOMPARE(
+            offered,
+            (QStringList{
+                QStringLiteral("2024/01/03 10:00:02  [2560x1440]  %1").arg(backup_name(2, QStringLiteral("2560x1440"))),
+                QStringLiteral("2024/01/02 10:00:01  [1920x1080]  %1").arg(backup_name(1)),
+                QStringLiteral("N/A  [N/A]  <odd>.json")}));
         QVERIFY2(report.contains(QStringLiteral("Icon(s) Added: 1")), qPrintable(report));
     }
 
@@ -213,24 +219,36 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("style");
-        QTest::newRow("title") << "=== COMPARISON RESULTS ===" << "color:#007a6a; font-weight:bold; font-size:12pt;";
-        QTest::newRow("section") << "--- MOVED ICONS ---" << "color:#856a00; font-weight:bold; margin-top:10px;";
-        QTest::newRow("added count") << "Icon(s) Added: 3" << "color:#007a6a;";
-        QTest::newRow("added icon") << "  + Bin" << "color:#007a6a;";
-        QTest::newRow("removed count") << "Icon(s) Removed: 0" << "color:#cc2200;";
-        QTest::newRow("removed icon") << "  - Bin" << "color:#cc2200;";
-        QTest::newRow("moved count") << "Icon(s) Moved: 1" << "color:#856a00;";
-        QTest::newRow("moved icon") << "  ↔ Bin" << "color:#856a00;";
-        QTest::newRow("unchanged") << "Icon(s) Unchanged: 9" << "color:gray;";
-        QTest::newRow("identical") << "✓ No differences - backups are identical!" << "color:#2e7d32; font-weight:bold;";
-        QTest::newRow("first rule wins") << "  + a --- b ✓" << "color:#007a6a;";
+        QTest::newRow("title") << "=== COMPARISON RESULTS ==="
+                               << "color:#007a6a; font-weight:bold; font-size:12pt;";
+        QTest::newRow("section") << "--- MOVED ICONS ---"
+                                 << "color:#856a00; font-weight:bold; margin-top:10px;";
+        QTest::newRow("added count") << "Icon(s) Added: 3"
+                                     << "color:#007a6a;";
+        QTest::newRow("added icon") << "  + Bin"
+                                    << "color:#007a6a;";
+        QTest::newRow("removed count") << "Icon(s) Removed: 0"
+                                       << "color:#cc2200;";
+        QTest::newRow("removed icon") << "  - Bin"
+                                      << "color:#cc2200;";
+        QTest::newRow("moved count") << "Icon(s) Moved: 1"
+                                     << "color:#856a00;";
+        QTest::newRow("moved icon") << "  ↔ Bin"
+                                    << "color:#856a00;";
+        QTest::newRow("unchanged") << "Icon(s) Unchanged: 9"
+                                   << "color:gray;";
+        QTest::newRow("identical") << "✓ No differences - backups are identical!"
+                                   << "color:#2e7d32; font-weight:bold;";
+        QTest::newRow("first rule wins") << "  + a --- b ✓"
+                                         << "color:#007a6a;";
     }
     void report_lines_are_coloured_by_what_they_say()
     {
         QFETCH(QString, line);
         QFETCH(QString, style);
-        QCOMPARE(_colorize_report(line), QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
-                                             .arg(style, line.toHtmlEscaped()));
+        QCOMPARE(_colorize_report(line),
+                 QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
+                     .arg(style, line.toHtmlEscaped()));
     }
 
     void the_report_has_one_paragraph_per_line()

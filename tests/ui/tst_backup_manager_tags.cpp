@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(colour_of(tag_item(table, backup_name(20))), QColor(0x4A, 0x90, 0xD9));
         QCOMPARE(colour_of(tag_item(table, backup_name(19))), QColor(0x7B, 0x68, 0xEE));
         QCOMPARE(colour_of(tag_item(table, backup_name(12))), QColor(0x4A, 0x90, 0xD9));  // the ninth tag
-        QCOMPARE(colour_of(tag_item(table, backup_name(5))), QColor(0x7B, 0x68, 0xEE));   // same tag, same colour
+        QCOMPARE(colour_of(tag_item(table, backup_name(5))), QColor(0x7B, 0x68, 0xEE));  // same tag, same colour
         QVERIFY(!tag_item(table, backup_name(4))->data(TAG_COLOR_ROLE).isValid());
     }
 
@@ -91,9 +91,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QColor>("colour");  // the window already knows "Other" (and "Old")
-        QTest::newRow("new tag") << QString() << QStringLiteral("  Work  ") << QStringLiteral("Work") << QColor(0x7B, 0x68, 0xEE);
-        QTest::newRow("markup") << QStringLiteral("Old") << QStringLiteral("<i>x</i> & \"y\"") << QStringLiteral("<i>x</i> & \"y\"")
-                                << QColor(0x2E, 0xCC, 0x71);
+        QTest::newRow("new tag") << QString() << QStringLiteral("  Work  ") << QStringLiteral("Work")
+                                 << QColor(0x7B, 0x68, 0xEE);
+        QTest::newRow("markup") << QStringLiteral("Old") << QStringLiteral("<i>x</i> & \"y\"")
+                                << QStringLiteral("<i>x</i> & \"y\"") << QColor(0x2E, 0xCC, 0x71);
         QTest::newRow("cleared") << QStringLiteral("Old") << QStringLiteral("   ") << QString() << QColor();
     }
     void an_edit_rewrites_only_the_description()
@@ -178,7 +179,7 @@ private slots:
         QTableWidgetItem* item = tag_item(*window->table(), name);
         const QColor colour = colour_of(item);
 
-        struct rlimit saved {};
+        struct rlimit saved { };
         getrlimit(RLIMIT_FSIZE, &saved);
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;

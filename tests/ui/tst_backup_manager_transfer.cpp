@@ -73,8 +73,9 @@ private slots:
         QTest::addColumn<bool>("select");
         QTest::addColumn<QStringList>("scopes");
         QTest::newRow("nothing selected") << false << QStringList{QStringLiteral("All backups (3 files)")};
-        QTest::newRow("one selected") << true << QStringList{QStringLiteral("All backups (3 files)"),
-                                                             QStringLiteral("Selected backup only (%1)").arg(backup_name(2))};
+        QTest::newRow("one selected") << true
+                                      << QStringList{QStringLiteral("All backups (3 files)"),
+                                                     QStringLiteral("Selected backup only (%1)").arg(backup_name(2))};
     }
     void the_scope_offers_the_selection_only_when_there_is_one()
     {
@@ -95,7 +96,8 @@ private slots:
     {
         QTest::addColumn<bool>("selected_only");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("all, even those the filter hides") << false << QStringList{backup_name(3), backup_name(2), backup_name(1)};
+        QTest::newRow("all, even those the filter hides")
+            << false << QStringList{backup_name(3), backup_name(2), backup_name(1)};
         QTest::newRow("the selected one") << true << QStringList{backup_name(2)};
     }
     void exports_as_zip()
@@ -106,7 +108,8 @@ private slots:
         auto window = open_window(backup_name(2));
         window->search_field()->setText(QStringLiteral("Tag 2"));
         const QString archive = QDir(outside_).filePath(QStringLiteral("export.zip"));
-        interaction_.items = {selected_only ? QStringLiteral("Selected backup only (%1)").arg(backup_name(2)) : all_scope(),
+        interaction_.items = {selected_only ? QStringLiteral("Selected backup only (%1)").arg(backup_name(2))
+                                            : all_scope(),
                               QStringLiteral("ZIP archive (.zip)")};
         interaction_.save_names = {archive};
         window->export_backups();
@@ -117,7 +120,8 @@ private slots:
         QCOMPARE(interaction_.chooser_titles, QStringList{QStringLiteral("Save ZIP Archive")});
         QCOMPARE(interaction_.messages.size(), 1);
         QCOMPARE(interaction_.messages[0].title, QStringLiteral("Export Successful"));
-        QCOMPARE(interaction_.messages[0].text, QStringLiteral("Exported %1 backup(s) to:\n%2").arg(entries.size()).arg(archive));
+        QCOMPARE(interaction_.messages[0].text,
+                 QStringLiteral("Exported %1 backup(s) to:\n%2").arg(entries.size()).arg(archive));
         QCOMPARE(archive_names(archive), entries);
     }
 
@@ -146,12 +150,11 @@ private slots:
         QCOMPARE(interaction_.chooser_titles, QStringList{QStringLiteral("Select Destination Folder")});
         QCOMPARE(interaction_.messages[0].title, QStringLiteral("Export Successful"));
         QCOMPARE(interaction_.messages[0].text, QStringLiteral("Exported 3 backup(s) to:\n%1").arg(outside_));
-        QCOMPARE(test::engine_backup(QStringLiteral("Tag 1"), {{"A", {1, 1}}}),
-                 [&] {
-                     QFile file(QDir(outside_).filePath(backup_name(1)));
-                     file.open(QIODevice::ReadOnly);
-                     return file.readAll();
-                 }());
+        QCOMPARE(test::engine_backup(QStringLiteral("Tag 1"), {{"A", {1, 1}}}), [&] {
+            QFile file(QDir(outside_).filePath(backup_name(1)));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }());
     }
 
     void a_partial_folder_export_lists_the_failures()
