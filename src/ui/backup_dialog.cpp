@@ -212,8 +212,6 @@ void BackupManagerWindow::fill_table()
         table_->setSortingEnabled(true);  // sorts by the header's column and order
         if (names.isEmpty())
             show_placeholder_row();
-        for (int row = 0; row < table_->rowCount(); ++row)
-            table_->setRowHidden(row, false);
         table_->clearSelection();
     }
     on_selection_changed();

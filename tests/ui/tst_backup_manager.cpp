@@ -103,6 +103,64 @@ private slots:
         interaction_ = test::ScriptedInteraction();
     }
 
+    // The window as the user first sees it, and what its buttons start.
+    void the_window_as_laid_out()
+    {
+        auto window = open_window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Select, Restore, or Delete Backup"));
+        QCOMPARE(window->minimumSize(), QSize(1000, 550));
+        QCOMPARE(window->size(), QSize(1300, 720));
+        QCOMPARE(window->search_field()->placeholderText(), QStringLiteral("Search by tag, resolution, or date..."));
+        QVERIFY(window->search_field()->isClearButtonEnabled());
+        QCOMPARE(window->details_label()->text(), QStringLiteral("Select a backup to see details."));
+
+        const QTableWidget& table = *window->table();
+        QStringList headers;
+        for (int column = 0; column < table.columnCount(); ++column)
+            headers << table.horizontalHeaderItem(column)->text();
+        QCOMPARE(headers, (QStringList{"Tag / Description", "Resolution", "Icons", "Timestamp"}));
+        QCOMPARE(table.horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        for (const auto& [column, width] : {std::pair{1, 80}, std::pair{2, 46}, std::pair{3, 140}}) {
+            QCOMPARE(table.horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed);
+            QCOMPARE(table.horizontalHeader()->sectionSize(column), width);
+        }
+        QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table.selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table.editTriggers(), QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!table.verticalHeader()->isVisible() || table.verticalHeader()->isHidden());
+        QVERIFY(table.alternatingRowColors());
+        QCOMPARE(table.minimumWidth(), 490);
+        QVERIFY(table.isSortingEnabled());
+
+        QMap<QString, QPushButton*> buttons;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            buttons[button->text()] = button;
+        QCOMPARE(buttons.keys(), (QStringList{"Close", "Restore Selected Layout", "📊 Compare Two Selected...",
+                                              "📤 Export Backups...", "📥 Import Backups..."}));
+        QVERIFY(!buttons["Restore Selected Layout"]->isEnabled());
+        QVERIFY(!buttons["📊 Compare Two Selected..."]->isEnabled());
+        QCOMPARE(buttons["📤 Export Backups..."]->toolTip(),
+                 QStringLiteral("Export selected or all backups to a folder or ZIP archive"));
+        QCOMPARE(buttons["📥 Import Backups..."]->toolTip(),
+                 QStringLiteral("Import backup files (.json) or a ZIP archive from another installation"));
+        auto* legend = window->findChild<QFrame*>(QStringLiteral("LegendPanel"));
+        QVERIFY(legend);
+        QCOMPARE(legend->minimumWidth(), 420);
+        QCOMPARE(legend->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        buttons["📥 Import Backups..."]->click();
+        buttons["📤 Export Backups..."]->click();
+        QCOMPARE(interaction_.chooser_titles, QStringList{QStringLiteral("Import Backups")});
+        QCOMPARE(interaction_.messages.size(), 1);
+        QCOMPARE(interaction_.messages[0].text, QStringLiteral("There are no backup files to export."));
+        buttons["Close"]->click();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+    }
+
     void an_empty_store_shows_one_inert_row()
     {
         auto window = open_window();
@@ -199,7 +257,7 @@ private slots:
 
     void details_and_preview_of_the_selected_backup()
     {
-        const QString name = backup_name(1);
+        const QString name = backup_name(1, QStringLiteral("2560x1440"));
         fixture_->write_backup(
             name,
             engine_backup(QStringLiteral(" <b>Work</b> & play "), {{"In place", {100, 100}}, {"Moved", {900, 40}}}));
@@ -209,7 +267,7 @@ private slots:
         QCOMPARE(details,
                  QStringLiteral("<b>File:</b> <span style=\"white-space:pre-wrap;\">%1</span><br>"
                                 "<b>Icons:</b> <span style=\"white-space:pre-wrap;\">2</span><br>"
-                                "<b>Resolution:</b> <span style=\"white-space:pre-wrap;\">1920x1080</span><br>"
+                                "<b>Resolution:</b> <span style=\"white-space:pre-wrap;\">2560x1440</span><br>"
                                 "<b>Description:</b> <span style=\"white-space:pre-wrap;\"> &lt;b&gt;Work&lt;/b&gt; "
                                 "&amp; play </span><br>"
                                 "<b>Timestamp:</b> <span style=\"white-space:pre-wrap;\">2024/03/05 14:07:09</span>")
@@ -220,9 +278,11 @@ private slots:
         QCOMPARE(canvas->clock_time(), QStringLiteral("14:07"));
         QCOMPARE(canvas->clock_date(), QStringLiteral("05/03/2024"));
         QCOMPARE(canvas->classify(QStringLiteral("Moved"), QPointF(900, 40)).state, preview::IconState::WillMove);
+        QCOMPARE(canvas->resolution(), QSize(2560, 1440));
 
         window->table()->clearSelection();
         QCOMPARE(window->details_label()->text(), QStringLiteral("Select a backup to see details."));
+        QCOMPARE(canvas->resolution(), QSize(1920, 1080));
         QVERIFY(!window->restore_button()->isEnabled());
         QCOMPARE(canvas->clock_time(), QStringLiteral("14:07"));  // the clock keeps its last texts
         QCOMPARE(canvas->classify(QStringLiteral("Moved"), QPointF(900, 40)).state, preview::IconState::NotOnDesktop);
