@@ -124,7 +124,9 @@ void BackupManagerWindow::build_layout()
     import_button_->setToolTip(
         BackupManagerTexts::tr("Import backup files (.json) or a ZIP archive from another installation"));
     auto* close = new QPushButton(BackupManagerTexts::tr("Close"), this);
-    close->setAutoDefault(false);
+    // Enter in the search field or on the table is not a request to restore.
+    for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_, close})
+        button->setAutoDefault(false);
     for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -239,9 +241,12 @@ void BackupManagerWindow::add_backup_row(int row, const QString& filename)
 void BackupManagerWindow::show_placeholder_row()
 {
     table_->setRowCount(1);
-    auto* placeholder = new QTableWidgetItem(BackupManagerTexts::tr("No backups found."));
-    placeholder->setFlags(Qt::NoItemFlags);
-    table_->setItem(0, COLUMN_TAG, placeholder);
+    // Every cell holds an inert item: a cell without one could be selected and edited.
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        auto* cell = new QTableWidgetItem(column == COLUMN_TAG ? BackupManagerTexts::tr("No backups found.") : QString());
+        cell->setFlags(Qt::NoItemFlags);
+        table_->setItem(0, column, cell);
+    }
 }
 
 void BackupManagerWindow::filter_backups(const QString& query)

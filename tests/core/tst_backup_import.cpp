@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(result.errors.size(), 4);
         QVERIFY2(result.errors[0].startsWith(QStringLiteral("../../evil.json: not a backup file name")),
                  qPrintable(result.errors[0]));
-        QVERIFY2(result.errors[1].startsWith(QStringLiteral("1920x1080_20240101_080000.json: the file is larger than")),
+        QVERIFY2(result.errors[1] == QStringLiteral("1920x1080_20240101_080000.json: the file is larger than the limit of 64 MiB"),
                  qPrintable(result.errors[1]));
         QVERIFY2(result.errors[2].contains(QStringLiteral("1920x1080_20240102_080000.json")),
                  qPrintable(result.errors[2]));
@@ -225,6 +225,17 @@ private slots:
                  qPrintable(result.errors[3]));
         QVERIFY2(result.errors[4].startsWith(QStringLiteral("2560x1440_20240101_080000.JSON: not a backup file name")),
                  qPrintable(result.errors[4]));
+    }
+
+    // Well-formed, but longer than a file name may be: the rename fails.
+    void a_name_the_file_system_refuses()
+    {
+        const QByteArray name = QByteArray(300, '1') + "x1080_20240305_140709.json";
+        const ImportResult result = _import_from_zip(archive({deflated_entry(name, kBackup)}), store_);
+        QCOMPARE(result.imported, 0);
+        QCOMPARE(result.errors.size(), 1);
+        QVERIFY2(result.errors[0].startsWith(QString::fromLatin1(name) + QStringLiteral(": ")), qPrintable(result.errors[0]));
+        QCOMPARE(stored(), QStringList());
     }
 
     void a_failed_write_leaves_nothing_behind()

@@ -167,7 +167,8 @@ private slots:
         QTableWidget& table = *window->table();
         QCOMPARE(table.rowCount(), 1);
         QCOMPARE(table.item(0, 0)->text(), QStringLiteral("No backups found."));
-        QCOMPARE(table.item(0, 0)->flags(), Qt::NoItemFlags);
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(table.item(0, column)->flags(), Qt::NoItemFlags);  // no cell to select or edit
         QVERIFY(table.item(0, 0)->data(Qt::UserRole).toString().isEmpty());
         table.selectRow(0);
         QVERIFY(!window->selected_filename());
