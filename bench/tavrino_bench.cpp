@@ -18,13 +18,19 @@
 #include <thread>
 #include <vector>
 
+#include "core/backup_export.h"
 #include "core/backup_file.h"
+#include "core/backup_import.h"
 #include "core/backup_store.h"
 #include "core/comparator.h"
 #include "core/icon_layout_manager.h"
+#include "core/json_reader.h"
+#include "core/json_writer.h"
 #include "core/stats.h"
 #include "platform/simulated/simulated_shell.h"
+#include "ui/backup_dialog.h"
 #include "ui/stats_dialog.h"
+#include "ui/user_interaction.h"
 #include "utils/helpers.h"
 #include "utils/logging_config.h"
 
@@ -305,6 +311,112 @@ void bench_dashboard()
     std::printf("  open the dashboard             %8.1f ms  (%.2fx compute_all; goal 1.2x)\n", dialog, dialog / compute);
 }
 
+// `count` backups of 100 icons, as the engine writes them, one a minute.
+void write_backups(const QString& directory, int count)
+{
+    QDir().mkpath(directory);
+    const auto metadata = display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+    const QDateTime start(QDate(2023, 1, 1), QTime(8, 0));
+    for (int b = 0; b < count; ++b) {
+        IconMap icons;
+        for (int i = 0; i < 100; ++i)
+            icons.set(QStringLiteral("Icon %1 — Ünïcode").arg(i), QPoint((i % 20) * 76 + b % 7, (i / 20) * 102));
+        const QDateTime time = start.addSecs(60 * b);
+        const auto document = make_backup_document(format_backup_timestamp(time),
+                                                   b % 3 ? QString() : QStringLiteral("Tag %1").arg(b % 11), metadata, icons);
+        QFile file(QDir(directory).filePath(QStringLiteral("1920x1080_%1.json").arg(time.toString("yyyyMMdd_HHmmss"))));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromStdString(write_json_document(document)));
+    }
+}
+
+// Reading and parsing every file of the directory, and nothing else.
+void parse_all(const QString& directory)
+{
+    const QDir dir(directory);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        nlohmann::ordered_json document;
+        std::string error;
+        if (!parse_ordered_json(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), document, error))
+            std::fprintf(stderr, "parse failed\n");
+    }
+}
+
+void bench_manager()
+{
+    QTemporaryDir directory;
+    const QString large = directory.filePath(QStringLiteral("large/icon_backups"));
+    const QString small = directory.filePath(QStringLiteral("small/icon_backups"));
+    write_backups(large, 2000);
+    write_backups(small, 200);
+    platform::SimulatedShell shell(desktop_of(100));
+    WidgetInteraction interaction;
+    const auto open_ms = [&](const QString& store) {
+        EngineEnvironment environment;
+        environment.backup_dir = store;
+        const IconLayoutManager engine(shell, environment);
+        return median_ms(1, [&] { BackupManagerWindow window(engine, interaction); });
+    };
+    // Taken in turns, so that the load of a shared machine weighs on both alike.
+    std::vector<double> parse_large, open_large, open_small;
+    for (int round = 0; round < 5; ++round) {
+        parse_large.push_back(median_ms(1, [&] { parse_all(large); }));
+        open_large.push_back(open_ms(large));
+        open_small.push_back(open_ms(small));
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::vector<double> against_parsing, against_small;
+    for (std::size_t i = 0; i < parse_large.size(); ++i) {
+        against_parsing.push_back(open_large[i] / parse_large[i]);
+        against_small.push_back(open_large[i] / open_small[i]);
+    }
+    std::printf("\nBackup manager, backups of 100 icons (medians of 5 rounds)\n");
+    std::printf("  read and parse 2000 files       %8.1f ms\n", median(parse_large));
+    std::printf("  open the manager on 2000        %8.1f ms  (%.2fx parsing; goal <= 1.5x)\n", median(open_large),
+                median(against_parsing));
+    std::printf("  open the manager on 200         %8.1f ms  (2000 take %.1fx as long; linear: 10x)\n",
+                median(open_small), median(against_small));
+
+    // Export to ZIP against the zip program, import against unzip, same files.
+    const QString archive = directory.filePath(QStringLiteral("export.zip"));
+    const QString by_zip = directory.filePath(QStringLiteral("by_zip.zip"));
+    const QStringList names = BackupStore(large).get_all_backup_filenames();
+    const double export_ms = median_ms(3, [&] {
+        if (!export_backups_to_zip(large, names, archive).success)
+            std::fprintf(stderr, "export failed\n");
+    });
+    const double zip_ms = median_ms(3, [&] {
+        QFile::remove(by_zip);
+        QProcess zip;
+        zip.setWorkingDirectory(large);
+        zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), by_zip, QStringLiteral(".")});
+        zip.waitForFinished(-1);
+    });
+    int run = 0;
+    const double import_ms = median_ms(3, [&] {
+        const QString store = directory.filePath(QStringLiteral("import%1").arg(++run));
+        QDir().mkpath(store);
+        if (_import_from_zip(archive, store).imported != 2000)
+            std::fprintf(stderr, "import incomplete\n");
+    });
+    const double unzip_ms = median_ms(3, [&] {
+        const QString target = directory.filePath(QStringLiteral("unzip%1").arg(++run));
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-q"), archive, QStringLiteral("-d"), target});
+        unzip.waitForFinished(-1);
+    });
+    std::printf("  export 2000 to ZIP              %8.1f ms  (%.2fx zip -q -r at %.1f ms)\n", export_ms, export_ms / zip_ms,
+                zip_ms);
+    std::printf("  import that archive             %8.1f ms  (%.2fx unzip -q at %.1f ms; %.2fx zip -q -r)\n", import_ms,
+                import_ms / unzip_ms, unzip_ms, import_ms / zip_ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -314,12 +426,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Names on the command line (engine, scramble, logging, process, store,
-    // statistics) run only those benchmarks.
+    // comparison, statistics, dashboard, manager) run only those benchmarks.
     const QStringList only = app.arguments().mid(1);
     const std::pair<const char*, void (*)()> benchmarks[] = {
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
-        {"statistics", bench_statistics}, {"dashboard", bench_dashboard},
+        {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))

@@ -9,7 +9,7 @@ $SUDO apt-get install -y --no-install-recommends \
     build-essential cmake ninja-build pkg-config git \
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
     libqt6svg6 qt6-qpa-plugins libgl-dev \
-    nlohmann-json3-dev libzip-dev \
+    nlohmann-json3-dev libzip-dev zlib1g-dev zip unzip \
     python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji \
     xdotool x11-apps imagemagick trayer \
     g++-mingw-w64-x86-64 wine wine64 \

@@ -18,6 +18,13 @@ struct RecordedQuestion {
     QString no_label;
 };
 
+struct RecordedChoice {
+    QString title;
+    QString label;
+    QStringList items;
+    int current;
+};
+
 struct RecordedMessage {
     MessageIcon icon;
     QString title;
@@ -39,6 +46,8 @@ public:
     QList<RecordedQuestion> questions;
     QList<RecordedMessage> messages;
     QStringList dialog_titles;
+    QList<RecordedChoice> choices;  // every get_item
+    QStringList chooser_titles;     // every file and folder chooser
 
     bool ask(QWidget*, const QString& title, const QString& text, const QString& yes_label,
              const QString& no_label) override
@@ -55,24 +64,29 @@ public:
         dialog_titles.append(dialog.windowTitle());
         return dialog_handler ? dialog_handler(dialog) : int(QDialog::Rejected);
     }
-    std::optional<QString> existing_directory(QWidget*, const QString&, const QString&) override
+    std::optional<QString> existing_directory(QWidget*, const QString& title, const QString&) override
     {
+        chooser_titles.append(title);
         return take(directories, std::optional<QString>());
     }
-    std::optional<QString> save_file_name(QWidget*, const QString&, const QString&, const QString&) override
+    std::optional<QString> save_file_name(QWidget*, const QString& title, const QString&, const QString&) override
     {
+        chooser_titles.append(title);
         return take(save_names, std::optional<QString>());
     }
-    QStringList open_file_names(QWidget*, const QString&, const QString&, const QString&) override
+    QStringList open_file_names(QWidget*, const QString& title, const QString&, const QString&) override
     {
+        chooser_titles.append(title);
         return take(open_names, QStringList());
     }
     std::optional<int> get_int(QWidget*, const QString&, const QString&, int, int, int) override
     {
         return take(ints, std::optional<int>());
     }
-    std::optional<QString> get_item(QWidget*, const QString&, const QString&, const QStringList&, int) override
+    std::optional<QString> get_item(QWidget*, const QString& title, const QString& label, const QStringList& offered,
+                                    int current) override
     {
+        choices.append({title, label, offered, current});
         return take(items, std::optional<QString>());
     }
 
