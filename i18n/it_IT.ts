@@ -53,6 +53,391 @@
     </message>
 </context>
 <context>
+    <name>BackupManagerWindow</name>
+    <message>
+        <source>none of the backups exists any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid backup file (missing &apos;icons&apos; dictionary)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a backup file name (resolution_YYYYMMDD_HHMMSS.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid ZIP file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No .json files found in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a backup to see details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select, Restore, or Delete Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a backup to restore or right-click for options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by tag, resolution, or date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout Preview (saved positions vs current):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Selected Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📊 Compare Two Selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📤 Export Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export selected or all backups to a folder or ZIP archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📥 Import Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import backup files (.json) or a ZIP archive from another installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Tag / Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to edit the tag/description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backups found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔄 Restore Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📊 Compare with Latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load backup file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore icon positions from the selected backup file:
+
+File: %1
+Resolution: %2
+Icons: %3
+Tag: %4
+Timestamp: %5
+
+Are you sure you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icon will be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icons will be moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icon already in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icons already in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icon not on desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%n icons not on desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this backup?
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save tag: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a backup to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No latest backup found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You selected the latest backup. Nothing to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a backup first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Enough Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is only one backup. Nothing to compare against.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to compare backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no backup files to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All backups (%1 files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected backup only (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What do you want to export?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP archive (.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder (copy .json files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose export format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save ZIP Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZIP Archives (*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create ZIP archive:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 backup(s) to:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1 file(s). Errors:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup files (*.json *.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import complete.
+
+✓ Imported: %1
+⏭ Skipped (already exist): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparing Backups:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CLI</name>
     <message>
         <source>Perform a backup</source>
@@ -301,6 +686,10 @@
             <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione dei %n file più vecchi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>✗ Error saving: a backup named &apos;%1&apos; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -351,8 +740,876 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Tavrino cannot open its main window yet: this build offers only --backup and --restore.</source>
-        <translation>Tavrino non può ancora aprire la finestra principale: questa versione offre solo --backup e --restore.</translation>
+        <source>Failed to start application:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Tavrino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application started minimized to system tray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>duration</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <comment>duration</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Auto-Hide enabled: icons will be hidden after %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide interval set to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Auto-Hide Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide desktop icons after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icons are hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏱ Auto-Hide in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏱ Auto-Hide armed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icons will be hidden in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide: creating backup before hiding icons...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Hide: hiding desktop icons now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Save current layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Desktop Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Online User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: Hover over buttons to see additional shortcuts in tooltips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore Windows desktop icon positions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Development:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support on Ko-fi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Chiudi</translation>
+    </message>
+    <message>
+        <source>Quick Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Save (Tray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Desktop Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Desktop Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏱️ Auto-Hide Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scramble Desktop Icons (Random)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randomizes the position of all desktop icons after creating a mandatory backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👁️ Desktop Icons Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle visibility of all desktop icons (Ctrl+H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove All Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📤 Export Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export backups to a folder or ZIP archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📥 Import Backups...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import backup files (.json) or a ZIP archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Save on Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Restore on Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates on Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Adaptive Scaling on Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Minimized to Tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize to Tray on Close (&apos;X&apos; button)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🗑️ Automatic Backup Cleanup Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled (Keep All)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Last 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Last 25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Last 50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⏱️ Auto-Hide Desktop Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Auto-Hide Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide After...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Before Auto-Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify Before Hiding (1 min / 10 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎨 Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use System Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online User Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics Dashboard</source>
+        <translation type="unfinished">Pannello statistiche</translation>
+    </message>
+    <message>
+        <source>Check for Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support on Ko-fi...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Auto-Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Tag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Enter a descriptive tag/description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a profile to auto-fill the tag field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💾 SAVE QUICK BACKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save current desktop icon positions to a new file, using the tag above.
+
+Shortcut: Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↺ RESTORE LATEST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore icon positions from the LATEST backup file found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a window to select a specific backup file to restore or delete.
+
+Shortcut: Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>👁️ SHOW/HIDE ICONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide all desktop icons.
+
+Shortcut: Ctrl+H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity Log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Resolution: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Backup (Shortcut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev / Coding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docked / External Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— Profiles —</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating desktop icon visibility...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icon visibility updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Failed to show/hide desktop icons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempting to show desktop icons...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icons are now visible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Failed to show desktop icons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempting to hide desktop icons...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop icons are now hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Failed to hide desktop icons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup list updated (item deleted).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup list updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup list updated (imported).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening online user manual in browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Failed to open manual URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the online manual.
+
+Please visit manually:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available! (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🔔 A new version is available: %1 (current: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Automatic cleanup limit set to: %n backup(s) (0 = Disabled).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme changed to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application minimized to tray. Click or double-click to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Save skipped: a Quick Save was performed less than %1 seconds ago.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Save on Exit enabled. Performing silent backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Save icon layout…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Save Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting new timestamped backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (Tag: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup files found to restore!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Restore failed: No backup files found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Restore of &apos;%1&apos; not started: another operation is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting restore from backup &apos;%1&apos;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Scramble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to randomize the positions of ALL desktop icons?
+
+**A mandatory backup will be created first**.
+
+Do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting desktop icon scrambling (randomization)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambling icons...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation completed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation completed successfully! (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed (%1). Check the log for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Warning: Display metadata missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s)).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monitor Mismatch Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) connected.
+
+Icon positions have been restored, but they may be inaccurate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Warning: Screen resolutions do not match the saved layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution Mismatch Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen resolutions for one or more monitors do not match the saved layout.
+
+Icon positions have been restored, but they may be inaccurate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup files found to delete.</source>
+        <translation type="unfinished">Nessun file di backup da eliminare.</translation>
+    </message>
+    <message>
+        <source>No Backups Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no backup files to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: Delete All Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you absolutely sure you want to permanently delete all desktop icon backup files?
+
+This action cannot be undone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting deletion of all backup files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All backup files have been successfully deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some files could not be deleted. Check the Activity Log for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A (Old Format)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Restore — Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not on desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout Preview (saved positions vs current):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>↺ Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>VERSION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEVELOPMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -536,6 +1793,25 @@
     <message>
         <source>In backup, not on desktop</source>
         <translation>Nel backup, non sul desktop</translation>
+    </message>
+</context>
+<context>
+    <name>_PickBackupDialog</name>
+    <message>
+        <source>Pick Backup to Compare Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the second backup file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ struct BackupReadFailure {
 
 // Backups are read whole, so their size is capped far above any real one
 // (100,000 icons with long names make about 10 MB).
-inline constexpr qint64 MAX_BACKUP_FILE_BYTES = 256LL * 1024 * 1024;
+inline constexpr qint64 MAX_BACKUP_FILE_BYTES = 64LL * 1024 * 1024;
 
 // The bytes of a backup file, or an I/O failure. Only a regular file (or a
 // link to one) of at most MAX_BACKUP_FILE_BYTES is read: a device, FIFO or

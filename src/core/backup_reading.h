@@ -7,10 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-namespace tavrino {
+#include "backup_file.h"  // MAX_BACKUP_FILE_BYTES
 
-// Far above any real backup (10,000 icons take about 1 MiB).
-constexpr qint64 MAX_BACKUP_FILE_BYTES = qint64(64) * 1024 * 1024;
+namespace tavrino {
 
 // The whole file, or why it could not be read: not a regular file, larger
 // than `max_bytes` (by its size or by the bytes it delivers), or an I/O error.

@@ -24,6 +24,7 @@
 #include <chrono>
 
 #include "autohide.h"
+#include "backup_dialog.h"
 #include "autohide_icons.h"
 #include "build_addresses.h"
 #include "core/config.h"
@@ -65,12 +66,6 @@ QAction* add_check_action(QMenu* menu, const QString& text)
     QAction* action = menu->addAction(text);
     action->setCheckable(true);
     return action;
-}
-
-// Entries whose windows come with later work: visible, never a silent no-op.
-void mark_unavailable(QAction* action)
-{
-    action->setEnabled(false);
 }
 
 } // namespace
@@ -217,12 +212,12 @@ void MainWindow::build_menu_bar()
     action_remove_all =
         add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "Remove All Backups..."), this, [this] { confirm_and_delete_all_backups(); });
     file_menu->addSeparator();
-    action_export = file_menu->addAction(QCoreApplication::translate("MainWindow", "📤 Export Backups..."));
+    action_export = add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "📤 Export Backups..."), this,
+                                    [this] { _open_backup_manager_for_export(); });
     action_export->setToolTip(QCoreApplication::translate("MainWindow", "Export backups to a folder or ZIP archive"));
-    mark_unavailable(action_export);
-    action_import = file_menu->addAction(QCoreApplication::translate("MainWindow", "📥 Import Backups..."));
+    action_import = add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "📥 Import Backups..."), this,
+                                    [this] { _import_backups_direct(); });
     action_import->setToolTip(QCoreApplication::translate("MainWindow", "Import backup files (.json) or a ZIP archive"));
-    mark_unavailable(action_import);
     file_menu->addSeparator();
     action_exit = add_menu_action(file_menu, QCoreApplication::translate("MainWindow", "E&xit"), this, [this] { exit_application(); });
     action_exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -378,8 +373,7 @@ void MainWindow::build_central_widget()
                                      [this] { start_restore_latest(); });
     btn_restore_select = make_button(
         QStringLiteral("↺ BACKUP MANAGER"), "backupManagerButton",
-        QCoreApplication::translate("MainWindow", "Opens a window to select a specific backup file to restore or delete.\n\nShortcut: Ctrl+M"), [] {});
-    btn_restore_select->setEnabled(false);
+        QCoreApplication::translate("MainWindow", "Opens a window to select a specific backup file to restore or delete.\n\nShortcut: Ctrl+M"), [this] { open_backup_manager(); });
     btn_toggle_icons = make_button(QCoreApplication::translate("MainWindow", "👁️ SHOW/HIDE ICONS"), "toggleIconsButton",
                                    QCoreApplication::translate("MainWindow", "Show or hide all desktop icons.\n\nShortcut: Ctrl+H"),
                                    [this] { toggle_icon_visibility(); });
@@ -423,7 +417,7 @@ void MainWindow::register_window_actions()
 
     action_backup_manager_shortcut = new QAction(QStringLiteral("Backup Manager"), this);
     action_backup_manager_shortcut->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-    mark_unavailable(action_backup_manager_shortcut);
+    connect(action_backup_manager_shortcut, &QAction::triggered, this, [this] { open_backup_manager(); });
     addAction(action_backup_manager_shortcut);
 }
 
@@ -474,9 +468,8 @@ void MainWindow::clear_log()
 void MainWindow::toggle_buttons(bool enabled)
 {
     for (QWidget* widget : {static_cast<QWidget*>(btn_save_latest), static_cast<QWidget*>(btn_restore_latest),
-                            static_cast<QWidget*>(btn_clear_log)})
+                            static_cast<QWidget*>(btn_restore_select), static_cast<QWidget*>(btn_clear_log)})
         widget->setEnabled(enabled);
-    // The backup manager's entries come with its window; until then they stay off.
     for (QAction* action : {action_remove_all, action_scramble_icons, action_tray_save, action_tray_restore})
         action->setEnabled(enabled);
 }
@@ -536,6 +529,36 @@ void MainWindow::hide_desktop_icons()
     } else {
         log(QCoreApplication::translate("MainWindow", "✗ Failed to hide desktop icons."));
     }
+}
+
+void MainWindow::open_backup_manager()
+{
+    run_backup_manager(QCoreApplication::translate("MainWindow", "Backup list updated (item deleted)."));
+}
+
+void MainWindow::_open_backup_manager_for_export()
+{
+    run_backup_manager(QCoreApplication::translate("MainWindow", "Backup list updated."),
+                       &BackupManagerWindow::export_backups);
+}
+
+void MainWindow::_import_backups_direct()
+{
+    run_backup_manager(QCoreApplication::translate("MainWindow", "Backup list updated (imported)."),
+                       &BackupManagerWindow::import_backups);
+}
+
+void MainWindow::run_backup_manager(const QString& list_changed_line, void (BackupManagerWindow::*flow)())
+{
+    guarded("backup manager", [&] {
+        BackupManagerWindow window(*manager_, *interaction_, this);
+        connect(&window, &BackupManagerWindow::restore_requested, this, &MainWindow::start_restore_specific);
+        connect(&window, &BackupManagerWindow::list_changed_signal, this,
+                [this, list_changed_line] { log(list_changed_line); });
+        if (flow)
+            QTimer::singleShot(0, &window, flow);
+        interaction_->run_dialog(window);
+    });
 }
 
 void MainWindow::open_online_manual()

@@ -33,6 +33,7 @@ class QToolButton;
 
 namespace tavrino {
 
+class BackupManagerWindow;
 class LogPanel;
 class QtTextEditHandler;
 
@@ -191,6 +192,9 @@ public slots:
     void show_desktop_icons();
     void hide_desktop_icons();
 
+    void open_backup_manager();
+    void _open_backup_manager_for_export();
+    void _import_backups_direct();
     void open_online_manual();
     void open_kofi();
     void show_shortcuts_dialog();
@@ -231,6 +235,8 @@ private:
     void _populate_profile_combo();
     void _on_profile_selected(int index);
 
+    // Runs the backup manager modally; `flow` (export or import) starts once its event loop runs.
+    void run_backup_manager(const QString& list_changed_line, void (BackupManagerWindow::*flow)() = nullptr);
     void _start_restore(const QString& filename);
     bool _show_restore_preview_dialog(const QString& filename);
     void start_worker(const QString& mode, const QString& filename, const QString& description);
