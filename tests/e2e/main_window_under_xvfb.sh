@@ -48,6 +48,8 @@ click_in() {  # window, x from the right, y from the bottom
 backups() { ls "$work/app/icon_backups" 2>/dev/null | grep -c '\.json$' || true; }
 
 simdesk reset > /dev/null
+# English remembered, so no language picker comes first.
+printf '[General]\nlanguage=\n' > "$work/app/settings.ini"
 "$work/app/tavrino" > "$work/tavrino.out" 2> "$work/tavrino.err" &
 app=$!
 main=$(wait_for_window '^Tavrino$')

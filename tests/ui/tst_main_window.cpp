@@ -13,6 +13,7 @@
 
 #include "core/backup_file.h"
 #include "support/window_fixture.h"
+#include "ui/backup_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/log_panel.h"
 #include "ui/main_window.h"
@@ -53,6 +54,13 @@ class TestMainWindow : public QObject {
         return titles;
     }
     static bool finish(MainWindow& window) { return WindowFixture::finish(window); }
+    bool interaction_messages_contain(const char* text) const
+    {
+        for (const auto& message : f_->interaction.messages)
+            if (message.text == QLatin1String(text))
+                return true;
+        return false;
+    }
 
 private slots:
     void init() { f_ = std::make_unique<WindowFixture>(); }
@@ -586,6 +594,75 @@ private slots:
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview.png")));
+    }
+
+    // Ctrl+M opens the backup manager on the window's own store; a restore it
+    // asks for reaches the operation slot.
+    void backup_manager_requests_a_restore()
+    {
+        f_->engine.write_backup(QStringLiteral("1920x1080_20240101_080000.json"),
+                                R"({"icons": {"Recycle Bin": [300, 300]}})");
+        const auto window = f_->make_window();
+        f_->interaction.dialog_handler = [](QDialog& dialog) {
+            auto* manager = qobject_cast<BackupManagerWindow*>(&dialog);
+            if (manager)
+                emit manager->restore_requested(QStringLiteral("1920x1080_20240101_080000.json"));
+            return int(QDialog::Accepted);
+        };
+        window->action_backup_manager_shortcut->trigger();
+        QCOMPARE(f_->interaction.dialog_titles, QStringList{"Select, Restore, or Delete Backup"});
+        QVERIFY(finish(*window));
+        QCOMPARE(f_->position_of("Recycle Bin"), QPoint(300, 300));
+        QVERIFY(interaction_messages_contain("Operation completed successfully! (Restore)"));
+    }
+
+    void export_and_import_start_their_flow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("log_line");
+        QTest::newRow("export") << "📤 Export Backups..." << "Backup list updated.";
+        QTest::newRow("import") << "📥 Import Backups..." << "Backup list updated (imported).";
+    }
+
+    void export_and_import_start_their_flow()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, log_line);
+        f_->engine.write_backup(QStringLiteral("1920x1080_20240101_080000.json"), R"({"icons": {}})");
+        const auto window = f_->make_window();
+        int asked_before_return = -1;
+        f_->interaction.dialog_handler = [&](QDialog& dialog) {
+            QCoreApplication::processEvents();  // the flow starts once the window's loop runs
+            asked_before_return = int(f_->interaction.choices.size() + f_->interaction.chooser_titles.size());
+            emit qobject_cast<BackupManagerWindow*>(&dialog)->list_changed_signal();
+            return int(QDialog::Rejected);
+        };
+        QAction* action = entry.startsWith(QStringLiteral("📤")) ? window->action_export : window->action_import;
+        QCOMPARE(action->text(), entry);
+        action->trigger();
+        QVERIFY(asked_before_return > 0);
+        QCOMPARE(f_->log.lines().last(), log_line);
+    }
+
+    void statistics_and_update_dialogs_open()
+    {
+        const auto window = f_->make_window();
+        f_->interaction.dialog_handler = [](QDialog&) { return int(QDialog::Accepted); };
+        window->action_stats->trigger();
+        window->action_check_updates->trigger();
+        QCOMPARE(f_->interaction.dialog_titles, (QStringList{"Statistics Dashboard", "Check for Updates"}));
+    }
+
+    void newer_version_is_announced_in_the_tray()
+    {
+        const auto window = f_->make_window();
+        window->_on_silent_update_result(QStringLiteral("9.1.0"));
+        QVERIFY(window->_tray_message_is_update);
+        QCOMPARE(f_->notifications.size(), 1);
+        QCOMPARE(f_->notifications.first().title, QStringLiteral("Tavrino"));
+        QCOMPARE(f_->notifications.first().text, QStringLiteral("A new version is available! (9.1.0)"));
+        QCOMPARE(f_->notifications.first().duration_ms, 8000);
+        QCOMPARE(f_->log.lines().last(), QStringLiteral("🔔 A new version is available: 9.1.0 (current: 1.0.0)"));
     }
 
     void shortcut_table_takes_the_palette_colours()
