@@ -264,12 +264,17 @@ void bench_statistics()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    bench_engine();
-    bench_scramble();
-    bench_logging();
-    bench_process();
-    bench_store();
-    bench_comparison();
-    bench_statistics();
+    // Every part, or only those named: tavrino_bench comparison statistics
+    const std::vector<std::pair<QString, std::function<void()>>> parts = {
+        {QStringLiteral("engine"), bench_engine},         {QStringLiteral("scramble"), bench_scramble},
+        {QStringLiteral("logging"), bench_logging},       {QStringLiteral("process"), bench_process},
+        {QStringLiteral("store"), bench_store},           {QStringLiteral("comparison"), bench_comparison},
+        {QStringLiteral("statistics"), bench_statistics},
+    };
+    const QStringList chosen = app.arguments().mid(1);
+    for (const auto& [name, run] : parts) {
+        if (chosen.isEmpty() || chosen.contains(name))
+            run();
+    }
     return 0;
 }

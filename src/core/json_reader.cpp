@@ -1,8 +1,10 @@
 #include "json_reader.h"
 
 #include <memory>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
+
+#include "name_index.h"
 
 namespace tavrino {
 namespace {
@@ -13,22 +15,17 @@ using object_t = ordered_json::object_t;
 // The members of one object while it is read. Kept apart from the
 // document's own member list (pairs with a const name), whose growth copies
 // every member value, deeply: each reallocation would copy all positions
-// read so far. Here the pairs move, and the names are indexed by their place.
+// read so far. Here the pairs move, and the names are indexed by place.
 class ObjectMembers {
 public:
-    ObjectMembers() : index_(0, Hash{&members_}, Same{&members_}) {}
-    ObjectMembers(const ObjectMembers&) = delete;
-    ObjectMembers& operator=(const ObjectMembers&) = delete;
-
     // The value slot for `name`: a new member, or the earlier one of that
     // name, which keeps its place and gets the new value.
     ordered_json* slot(std::string& name)
     {
-        members_.emplace_back(std::move(name), nullptr);
-        const auto [found, added] = index_.insert(members_.size() - 1);
-        if (!added)
-            members_.pop_back();
-        return &members_[*found].second;
+        const auto name_at = [this](std::size_t place) { return std::string_view(members_[place].first); };
+        if (const auto earlier = index_.find_or_insert(name, members_.size(), name_at))
+            return &members_[*earlier].second;
+        return &members_.emplace_back(std::move(name), nullptr).second;
     }
 
     // Moves the members into `object` in their order, and starts afresh.
@@ -43,18 +40,8 @@ public:
     }
 
 private:
-    using Members = std::vector<std::pair<std::string, ordered_json>>;
-    struct Hash {
-        const Members* members;
-        std::size_t operator()(std::size_t i) const { return std::hash<std::string>()((*members)[i].first); }
-    };
-    struct Same {
-        const Members* members;
-        bool operator()(std::size_t a, std::size_t b) const { return (*members)[a].first == (*members)[b].first; }
-    };
-
-    Members members_;
-    std::unordered_set<std::size_t, Hash, Same> index_;
+    std::vector<std::pair<std::string, ordered_json>> members_;
+    NameIndex index_;
 };
 
 class OrderedDocumentBuilder : public nlohmann::json_sax<ordered_json> {
