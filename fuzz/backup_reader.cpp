@@ -3,6 +3,7 @@
 // place and the last value of a repeated name); the UTF-8 check must agree
 // with the strict decoder; reading never throws anything but the encoding error.
 #include <QByteArray>
+#include <algorithm>
 
 #include "core/backup_file.h"
 #include "core/json_equality.h"
@@ -11,6 +12,35 @@
 #include "platform/utf16_text.h"
 
 using namespace tavrino;
+
+namespace {
+
+// The deepest nesting of arrays and objects in the text, brackets inside
+// strings left out (only meaningful for text that parses).
+std::size_t nesting_of(std::string_view text)
+{
+    std::size_t depth = 0, deepest = 0;
+    bool in_string = false, escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -26,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool read = parse_ordered_json(text, ordered, error);
     const auto reference = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    fuzz::check(read != reference.is_discarded(), "the ordered reader and nlohmann disagree on validity");
+    const bool too_deep = nesting_of(text) > MAX_JSON_NESTING;
+    fuzz::check(read == (!reference.is_discarded() && !too_deep), "the ordered reader and nlohmann disagree on validity");
     if (read) {
         // Unordered, nlohmann's own document: the same names and values.
         fuzz::check(nlohmann::json(ordered) == reference, "the ordered reader's document differs from nlohmann's");

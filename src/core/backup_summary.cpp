@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "json_reader.h"
+
 namespace tavrino {
 
 void BackupSummarizer::MapBuilder::reset()
@@ -120,6 +122,8 @@ private:
 
     bool open(bool array)
     {
+        if (static_cast<std::size_t>(depth_) >= MAX_JSON_NESTING)
+            return false;  // refused as the document reader refuses it
         if (depth_ == 0) {
             if (array)
                 return false;

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "backup_file.h"
 #include "exact_text.h"
 #include "json_equality.h"
+#include "name_index.h"
 #include "utils/logging_config.h"
 
 namespace tavrino {
@@ -59,20 +59,6 @@ void append_section(QString& report, const char* heading, const char* marker, st
         report += QLatin1Char('\n');
 }
 
-using Members = ordered_json::object_t;
-
-// Each name of an icon map with its position. The reader keeps names
-// unique, so a hash finds each in constant time; the ordered object itself
-// would be searched from its start for every name.
-std::unordered_map<std::string_view, const ordered_json*> index_of(const Members& members)
-{
-    std::unordered_map<std::string_view, const ordered_json*> index;
-    index.reserve(members.size());
-    for (const auto& [name, position] : members)
-        index.emplace(name, &position);
-    return index;
-}
-
 } // namespace
 
 std::optional<QString> BackupComparator::compare(const QString& path_a, const QString& path_b)
@@ -80,25 +66,35 @@ std::optional<QString> BackupComparator::compare(const QString& path_a, const QS
     try {
         const ordered_json a = load_icon_map(path_a);
         const ordered_json b = load_icon_map(path_b);
-        const auto& members_a = a.get_ref<const Members&>();
-        const auto& members_b = b.get_ref<const Members&>();
-        const auto index_a = index_of(members_a);
-        const auto index_b = index_of(members_b);
+        const auto& members_a = a.get_ref<const ordered_json::object_t&>();
+        const auto& members_b = static_cast<const ordered_json::object_t::Container&>(b.get_ref<const ordered_json::object_t&>());
+        // B's names by hash: searching the ordered object for each name would
+        // be quadratic, and sorting all names costs more than sorting the few
+        // that changed. The reader keeps names unique.
+        const auto name_in_b = [&members_b](std::size_t place) { return std::string_view(members_b[place].first); };
+        NameIndex index_b;
+        index_b.reserve(members_b.size());
+        for (std::size_t i = 0; i < members_b.size(); ++i)
+            index_b.find_or_insert(members_b[i].first, i, name_in_b);
+        std::vector<bool> in_a(members_b.size(), false);
         std::vector<std::string_view> added, removed, moved;
         std::size_t unchanged = 0;
-        for (const auto& [name, position] : members_b) {
-            if (index_a.count(name) == 0)
-                added.push_back(name);
-        }
-        JsonEquality equal;  // numbers by value, so 10 equals 10.0; any depth
+        JsonEquality equal;  // numbers by value, so 10 equals 10.0
         for (const auto& [name, position] : members_a) {
-            const auto other = index_b.find(name);
-            if (other == index_b.end())
+            const auto other = index_b.find(name, name_in_b);
+            if (!other) {
                 removed.push_back(name);
-            else if (!equal(*other->second, position))
-                moved.push_back(name);
-            else
+                continue;
+            }
+            in_a[*other] = true;
+            if (equal(members_b[*other].second, position))
                 ++unchanged;
+            else
+                moved.push_back(name);
+        }
+        for (std::size_t i = 0; i < members_b.size(); ++i) {
+            if (!in_a[i])
+                added.push_back(members_b[i].first);
         }
 
         QString report = QCoreApplication::translate("BackupComparator", "=== COMPARISON RESULTS ===") + QStringLiteral("\n\n");

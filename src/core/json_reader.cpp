@@ -1,13 +1,48 @@
 #include "json_reader.h"
 
-#include <unordered_map>
+#include <memory>
+#include <string_view>
 #include <vector>
+
+#include "name_index.h"
 
 namespace tavrino {
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
 using object_t = ordered_json::object_t;
+
+// The members of one object while it is read. Kept apart from the
+// document's own member list (pairs with a const name), whose growth copies
+// every member value, deeply: each reallocation would copy all positions
+// read so far. Here the pairs move, and the names are indexed by place.
+class ObjectMembers {
+public:
+    // The value slot for `name`: a new member, or the earlier one of that
+    // name, which keeps its place and gets the new value.
+    ordered_json* slot(std::string& name)
+    {
+        const auto name_at = [this](std::size_t place) { return std::string_view(members_[place].first); };
+        if (const auto earlier = index_.find_or_insert(name, members_.size(), name_at))
+            return &members_[*earlier].second;
+        return &members_.emplace_back(std::move(name), nullptr).second;
+    }
+
+    // Moves the members into `object` in their order, and starts afresh.
+    void move_into(ordered_json& object)
+    {
+        auto& target = object.get_ref<object_t&>();
+        target.reserve(members_.size());  // no reallocation: nothing is copied
+        for (auto& [name, value] : members_)
+            target.Container::emplace_back(std::move(name), std::move(value));
+        members_.clear();
+        index_.clear();
+    }
+
+private:
+    std::vector<std::pair<std::string, ordered_json>> members_;
+    NameIndex index_;
+};
 
 class OrderedDocumentBuilder : public nlohmann::json_sax<ordered_json> {
 public:
@@ -23,36 +58,28 @@ public:
     bool string(string_t& value) override { return place(std::move(value)), true; }
     bool binary(binary_t& value) override { return place(ordered_json::binary(std::move(value))), true; }
 
-    bool start_object(std::size_t) override
-    {
-        open(place(ordered_json::object()));
-        return true;
-    }
+    bool start_object(std::size_t) override { return open(ordered_json::object()); }
+    bool start_array(std::size_t) override { return open(ordered_json::array()); }
 
     bool key(string_t& name) override
     {
-        auto& members = open_.back().value->get_ref<object_t&>();
-        auto& index = open_.back().index;
-        const auto found = index.find(name);
-        if (found != index.end()) {
-            slot_ = &members.Container::operator[](found->second).second;
-        } else {
-            index.emplace(name, members.size());
-            members.Container::emplace_back(std::move(name), nullptr);
-            slot_ = &members.back().second;
-        }
+        slot_ = open_.back().members->slot(name);
         return true;
     }
 
-    bool end_object() override { return close(); }
-
-    bool start_array(std::size_t) override
+    bool end_object() override
     {
-        open(place(ordered_json::array()));
+        open_.back().members->move_into(*open_.back().value);
+        --objects_open_;
+        open_.pop_back();
         return true;
     }
 
-    bool end_array() override { return close(); }
+    bool end_array() override
+    {
+        open_.pop_back();
+        return true;
+    }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& failure) override
     {
@@ -63,7 +90,7 @@ public:
 private:
     struct Open {
         ordered_json* value;
-        std::unordered_map<std::string, std::size_t> index;  // objects only
+        ObjectMembers* members;  // objects only
     };
 
     // Puts a value where the document expects the next one. Pointers stay
@@ -76,23 +103,36 @@ private:
         }
         ordered_json& parent = *open_.back().value;
         if (parent.is_array()) {
-            parent.push_back(std::move(value));
+            parent.get_ref<ordered_json::array_t&>().push_back(std::move(value));
             return &parent.back();
         }
         *slot_ = std::move(value);
         return slot_;
     }
 
-    void open(ordered_json* value) { open_.push_back({value, {}}); }
-
-    bool close()
+    bool open(ordered_json container)
     {
-        open_.pop_back();
+        if (open_.size() >= MAX_JSON_NESTING) {
+            error_ = "nesting deeper than " + std::to_string(MAX_JSON_NESTING) + " levels";
+            return false;
+        }
+        const bool object = container.is_object();
+        ordered_json* value = place(std::move(container));
+        ObjectMembers* members = nullptr;
+        if (object) {
+            // One member list per level of objects, reused by the next object at that level.
+            if (objects_open_ == member_lists_.size())
+                member_lists_.push_back(std::make_unique<ObjectMembers>());
+            members = member_lists_[objects_open_++].get();
+        }
+        open_.push_back({value, members});
         return true;
     }
 
     ordered_json& root_;
     std::vector<Open> open_;
+    std::vector<std::unique_ptr<ObjectMembers>> member_lists_;
+    std::size_t objects_open_ = 0;
     ordered_json* slot_ = nullptr;
     std::string error_;
 };
@@ -106,6 +146,7 @@ bool parse_ordered_json(std::string_view text, nlohmann::ordered_json& document,
     if (ordered_json::sax_parse(text.begin(), text.end(), &builder))
         return true;
     error = builder.error();
+    document = nullptr;
     return false;
 }
 

@@ -64,9 +64,9 @@ private slots:
             << QByteArray("{\"icons\": {\"Zero\": [2, 2], \"\xEF\xBF\xBE" "ab\": [0, 0]}}")
             << header + counts(1, 1, 0, 1) + QStringLiteral("--- ADDED ICONS ---\n  + ") + QChar(0xFFFE)
                    + QStringLiteral("ab\n\n--- REMOVED ICONS ---\n  - ") + QChar(0xFEFF) + QStringLiteral("Zero\n\n");
-        // Equality must not recurse: a million levels would overflow any stack.
-        const QByteArray open(1000000, '['), close(1000000, ']');
-        QTest::newRow("positions nested a million deep")
+        // As deep as a backup may nest (512 levels, two taken by the document and `icons`).
+        const QByteArray open(510, '['), close(510, ']');
+        QTest::newRow("positions nested as deep as allowed")
             << "{\"icons\": {\"Deep\": " + open + "1" + close + ", \"Same\": " + open + close + "}}"
             << "{\"icons\": {\"Deep\": " + open + "2" + close + ", \"Same\": " + open + close + "}}"
             << header + counts(0, 0, 1, 1) + "--- MOVED ICONS ---\n  ↔ Deep\n";
@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("broken JSON") << QByteArray("{\"icons\": ");
         QTest::newRow("not UTF-8") << QByteArray("{\"icons\": {\"\xFF\": [1, 2]}}");
         QTest::newRow("icons is a list") << QByteArray("{\"icons\": [[\"A\", [1, 2]]]}");
+        // A report or nothing, never a crash: a million levels would overflow any stack.
+        QTest::newRow("nested a million deep") << "{\"icons\": {\"A\": " + QByteArray(1000000, '[') + QByteArray(1000000, ']')
+                                                      + ", \"B\": [1, 2]}}";
     }
 
     void failures()

@@ -149,6 +149,10 @@ private slots:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"icons\": {}}")
                                          << "✗ Error: Invalid backup file format: ";
         QTest::newRow("empty file") << QByteArray() << "✗ Error: Invalid backup file format: ";
+        // Copied and compared by recursion, a million levels would overflow the stack.
+        QTest::newRow("metadata nested a million deep")
+            << "{\"display_metadata\": " + QByteArray(1000000, '[') + QByteArray(1000000, ']') + ", \"icons\": {}}"
+            << "✗ Error: Invalid backup file format: nesting deeper than 512 levels";
         QTest::newRow("array") << QByteArray("[1, 2]")
                                << "✗ Error: Invalid backup structure (missing 'icons' dictionary).";
         QTest::newRow("no icons") << QByteArray("{\"description\": \"x\"}")

@@ -84,6 +84,34 @@ private slots:
         QVERIFY(error.find("parse error") != std::string::npos);
     }
 
+    void nesting_is_capped_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("objects");  // else arrays
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("512 arrays") << 512 << false << true;
+        QTest::newRow("513 arrays") << 513 << false << false;
+        QTest::newRow("512 objects") << 512 << true << true;
+        QTest::newRow("513 objects") << 513 << true << false;
+    }
+
+    void nesting_is_capped()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, objects);
+        QFETCH(bool, accepted);
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += objects ? "{\"a\": " : "[";
+        text += "1";
+        for (int i = 0; i < levels; ++i)
+            text += objects ? "}" : "]";
+        ordered_json document;
+        std::string error;
+        QCOMPARE(tavrino::parse_ordered_json(text, document, error), accepted);
+        QCOMPARE(error, accepted ? std::string() : std::string("nesting deeper than 512 levels"));
+    }
+
     void round_trips_what_the_writer_writes()
     {
         ordered_json original = parse("{\"timestamp\": \"2024-01-31T09:30:05\", \"n\": [1.5, -2, 3e-07], "

@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/icon_preview_widget.h"
@@ -59,6 +60,26 @@ void save_shot(const QImage& image, const QString& name)
     const QString directory = qEnvironmentVariable("TAVRINO_SHOTS_DIR");
     if (!directory.isEmpty())
         image.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Left and right end of the pixels in `area` that `ink` accepts; -1 when none.
+std::pair<int, int> ink_columns(const QImage& image, const QRect& area, const std::function<bool(QColor)>& ink)
+{
+    int first = -1, last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (ink(image.pixelColor(x, y))) {
+                first = first < 0 ? x : std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    return {first, last};
+}
+
+// The width the placeholder takes in "Segoe UI" (or the font standing in for it) at `points`.
+int placeholder_width(int points, QWidget& widget)
+{
+    return QFontMetrics(QFont(QStringLiteral("Segoe UI"), points), &widget).tightBoundingRect(QStringLiteral("No Preview Available")).width();
 }
 
 int count_pixels(const QImage& image, const QRect& area, const QColor& colour)
@@ -208,13 +229,15 @@ private slots:
     void taskbar_colours_follow_the_palette_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QColor>("bar_colour");  // each channel trunc(0.65 x Window + 0.35 x Shadow)
+        QTest::newRow("light") << false << QColor(191, 191, 191);  // 0.65 x 243 + 0.35 x 96 = 191.55
+        QTest::newRow("dark") << true << QColor(20, 20, 20);       // 0.65 x 32 + 0.35 x 0 = 20.8
     }
 
     void taskbar_colours_follow_the_palette()
     {
         QFETCH(bool, dark);
+        QFETCH(QColor, bar_colour);
         const QPalette palette = dark ? dark_palette() : light_palette();
         QImage image(700, 440, QImage::Format_RGB32);
         image.fill(palette.color(QPalette::Window));
@@ -228,7 +251,7 @@ private slots:
 
         const QRect bar(36, 347, 628, 43);
         QCOMPARE(image.pixelColor(306, 361), TASKBAR_ACCENT);  // inside the first Start square
-        QCOMPARE(image.pixelColor(40, 380), taskbar_colour(palette));
+        QCOMPARE(image.pixelColor(40, 380), bar_colour);
         const QColor icon = dark ? QColor(0xE6, 0xE6, 0xE6) : QColor(0x2B, 0x2B, 0x2B);
         const QColor other = dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(0xE6, 0xE6, 0xE6);
         const int icon_pixels = count_pixels(image, bar, icon);
@@ -301,6 +324,72 @@ private slots:
         QVERIFY(red_on_line > 20);
     }
 
+    void canvas_drawing_order_and_strokes()
+    {
+        // A parent of another colour: the canvas paints its own Window background.
+        QWidget parent;
+        QPalette outer = dark_palette();
+        outer.setColor(QPalette::Window, QColor(0xFF, 0x00, 0xFF));
+        parent.setPalette(outer);
+        auto* canvas = new DiffCanvas(&parent);
+        const QPalette palette = dark_palette();
+        canvas->setPalette(palette);
+        canvas->resize(700, 440);
+        parent.resize(700, 440);
+        // One icon in place, one moving left along a row (projected y 136, between grid rows).
+        canvas->set_data(icons_of({{"in place", {960, 700}}, {"moving", {300, 300}}}),
+                         icons_of({{"in place", {960, 700}}, {"moving", {1500, 300}}}), QSize(1920, 1080));
+        const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        save_shot(image, "canvas-strokes-dark");
+        const QColor base = palette.color(QPalette::Base);
+        QCOMPARE(image.pixelColor(2, 2), palette.color(QPalette::Window));
+
+        const QPoint now = canvas->project({1500, 300}).point, target = canvas->project({300, 300}).point;
+        QCOMPARE(now, QPoint(519, 136));
+        QCOMPARE(target, QPoint(142, 136));
+        // Dots cover the line: the line runs through the orange dot's middle.
+        QCOMPARE(image.pixelColor(now), C_ORANGE);
+        QCOMPARE(image.pixelColor(now - QPoint(3, 0)), C_ORANGE);
+        // The arrowhead is at the target end, 12.6 pixels long and 14 wide; none at the start.
+        for (const int side : {-3, 3}) {
+            QCOMPARE(image.pixelColor(target + QPoint(9, side)), C_RED);
+            QVERIFY(image.pixelColor(now - QPoint(9, side)) != C_RED);
+        }
+        // Dashed, 4 pixels on and 3 off: gaps along the way, but ink in most of each 7.
+        const auto reddish = [](const QColor& c) { return c.red() - c.green() > 40; };
+        int inked = 0, gaps = 0;
+        for (int x = target.x() + 16; x < now.x() - 8; ++x) {
+            if ((x - 48) % 60 <= 1 || (x - 48) % 60 == 59)
+                continue;  // a grid line crosses here
+            const bool ink = reddish(image.pixelColor(x, 135)) || reddish(image.pixelColor(x, 136));
+            (ink ? inked : gaps) += 1;
+        }
+        QVERIFY2(gaps > (inked + gaps) / 4 && inked > (inked + gaps) / 2, qPrintable(QStringLiteral("%1 inked, %2 gaps").arg(inked).arg(gaps)));
+
+        // The in-place icon's halo: white at alpha 25 over the panel, between the dot and 7 pixels out.
+        const QPoint in_place = canvas->project({960, 700}).point;
+        QCOMPARE(image.pixelColor(in_place), C_BLUE);
+        const QColor halo = image.pixelColor(in_place + QPoint(6, 0));
+        QVERIFY2(halo.red() > base.red() + 10 && halo.red() < base.red() + 30, qPrintable(halo.name()));
+        QCOMPARE(image.pixelColor(in_place + QPoint(9, 0)), base);
+
+        // Grid every 60 pixels from the screen's corner (48, 50), in AlternateBase, nothing between.
+        const QRect screen = canvas->screen_rect();
+        for (int k = 1; k <= 9; ++k) {
+            const int x = screen.x() + 60 * k;
+            QVERIFY2(image.pixelColor(x, 80) != base || image.pixelColor(x - 1, 80) != base, qPrintable(QString::number(x)));
+            QCOMPARE(image.pixelColor(x + 30, 80), base);
+        }
+        for (int k = 1; k <= 4; ++k) {  // the fifth, at 350, is under the taskbar
+            const int y = screen.y() + 60 * k;
+            QVERIFY2(image.pixelColor(80, y) != base || image.pixelColor(80, y - 1) != base, qPrintable(QString::number(y)));
+            QCOMPARE(image.pixelColor(80, y + 30), base);
+        }
+        // The taskbar spans the panel, 12 pixels wider than the screen on each side.
+        QCOMPARE(image.pixelColor(screen.x() - 10, 380), QColor(20, 20, 20));
+        QCOMPARE(image.pixelColor(screen.right() + 10, 380), QColor(20, 20, 20));
+    }
+
     void tolerance_of_four_canvas_pixels()
     {
         DiffCanvas canvas;
@@ -338,6 +427,11 @@ private slots:
             for (int x = middle.left(); x <= middle.right(); ++x)
                 text_pixels += qGray(image.pixel(x, y)) < 200;
         QVERIFY(text_pixels > 30);
+        // In 10-point "Segoe UI", centred on the screen rectangle's middle (x 350).
+        const auto [first, last] = ink_columns(image, QRect(60, 150, 580, 150), [](QColor c) { return qGray(c.rgb()) < 200; });
+        const int expected = placeholder_width(10, canvas);
+        QVERIFY2(std::abs((last - first + 1) - expected) <= 3, qPrintable(QStringLiteral("%1 to %2, expected width %3").arg(first).arg(last).arg(expected)));
+        QVERIFY(std::abs((first + last) / 2 - 350) <= 2);
         QCOMPARE(count_pixels(image, canvas.rect(), C_ORANGE), 0);
 
         QToolTip::hideText();
@@ -413,7 +507,12 @@ private slots:
 
         widget.update_preview({}, {});
         const QImage empty = render(widget);
+        save_shot(empty, "icon-preview-empty-dark");
         QCOMPARE(count_pixels(empty, widget.rect(), C_BLUE), 0);
+        // The placeholder is in the date font the taskbar left: 8 points for its 44-pixel bar.
+        const auto [first, last] = ink_columns(empty, QRect(20, 60, 410, 180), [](QColor c) { return qGray(c.rgb()) > 100; });
+        const int expected = placeholder_width(8, widget);
+        QVERIFY2(std::abs((last - first + 1) - expected) <= 3, qPrintable(QStringLiteral("%1 to %2, expected width %3").arg(first).arg(last).arg(expected)));
     }
 
     void legend()
