@@ -14,7 +14,10 @@
 #include "core/backup_file.h"
 #include "support/window_fixture.h"
 #include "ui/backup_dialog.h"
+#include "ui/autohide.h"
 #include "ui/dialogs.h"
+#include "ui/splash_screen.h"
+#include "ui/theme.h"
 #include "ui/log_panel.h"
 #include "ui/main_window.h"
 #include "ui/restore_preview_dialog.h"
@@ -567,33 +570,51 @@ private slots:
 
     // With TAVRINO_SCREENSHOT_DIR set, writes pictures of the window and its
     // dialogs for a person to look at.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
     void screenshots()
     {
+        QFETCH(QString, theme);
         const QString directory = qEnvironmentVariable("TAVRINO_SCREENSHOT_DIR");
         if (directory.isEmpty())
             QSKIP("TAVRINO_SCREENSHOT_DIR is not set");
+        const QPalette before = qApp->palette();
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        apply_theme(*qApp, theme);
+        f_->write_settings("[General]\nautohide_enabled=true\nautohide_seconds=300\n");
         const auto window = f_->make_window();
         window->save_tag_input->setText(
             QStringLiteral("A rather long tag for the docked layout with both external monitors on the left"));
         window->start_save(window->save_tag_input->text());
         QVERIFY(finish(*window));
+        for (int i = 0; i < 47; ++i)
+            on_autohide_tick(*window);
         window->log(QStringLiteral("✗ A failure line with <b>markup</b> in it"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(50);
-        QVERIFY(window->grab().save(directory + QStringLiteral("/main_window.png")));
-        QVERIFY(make_about_dialog(*window)->grab().save(directory + QStringLiteral("/about.png")));
+        const QString suffix = QLatin1Char('_') + theme + QStringLiteral(".png");
+        QVERIFY(window->grab().save(directory + QStringLiteral("/main_window") + suffix));
+        QVERIFY(make_about_dialog(*window)->grab().save(directory + QStringLiteral("/about") + suffix));
         const auto shortcuts = make_shortcuts_dialog(*window);
         shortcuts->resize(460, 420);
-        QVERIFY(shortcuts->grab().save(directory + QStringLiteral("/shortcuts.png")));
+        QVERIFY(shortcuts->grab().save(directory + QStringLiteral("/shortcuts") + suffix));
         auto desktop = f_->engine.shell.desktop();
         desktop.icons[0].x = 900;
         desktop.icons[0].y = 500;
+        desktop.icons.push_back({u"New folder", 600, 300});
         f_->engine.shell.set_desktop(desktop);
         RestorePreviewDialog preview(backups().first(), window->manager(), window.get());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview.png")));
+        QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview") + suffix));
+        QVERIFY(SplashScreen().grab().save(directory + QStringLiteral("/splash.png")));
+        qApp->setPalette(before);
     }
 
     // Ctrl+M opens the backup manager on the window's own store; a restore it
