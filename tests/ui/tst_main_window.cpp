@@ -84,6 +84,12 @@ private slots:
         QCOMPARE(window->progress_bar->isHidden(), true);
         QCOMPARE(window->autohide_status_frame->isHidden(), true);
         QCOMPARE(window->log_area->isReadOnly(), true);
+        // The program's icon reaches the window and the tray.
+        for (const QIcon& icon : {window->windowIcon(), window->tray_icon->icon()}) {
+            const QImage image = icon.pixmap(22, 22).toImage();
+            QVERIFY(!image.isNull());
+            QVERIFY(image.pixelColor(11, 3).alpha() > 200);
+        }
 
         QStringList menus;
         for (QAction* action : window->menuBar()->actions())
