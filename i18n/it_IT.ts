@@ -56,148 +56,149 @@
     <name>BackupManagerWindow</name>
     <message>
         <source>none of the backups exists any more</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno dei backup esiste più</translation>
     </message>
     <message>
         <source>%1: not a valid backup file (missing &apos;icons&apos; dictionary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: file di backup non valido (manca il dizionario &apos;icons&apos;)</translation>
     </message>
     <message>
         <source>%1: not a backup file name (resolution_YYYYMMDD_HHMMSS.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è un nome di file di backup (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
         <source>the file is larger than the limit of %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera il limite di %1 MiB</translation>
     </message>
     <message>
         <source>Invalid ZIP file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File ZIP non valido %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file .json trovato in: %1</translation>
     </message>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>File o cartella inesistente</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo è in UTF-16 o UTF-32; un backup deve essere in UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>il backup non è un oggetto JSON</translation>
     </message>
     <message>
         <source>Select a backup to see details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un backup per vederne i dettagli.</translation>
     </message>
     <message>
         <source>Select, Restore, or Delete Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona, ripristina o elimina backup</translation>
     </message>
     <message>
         <source>Select a backup to restore or right-click for options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un backup da ripristinare o fai clic con il pulsante destro per altre opzioni.</translation>
     </message>
     <message>
         <source>Search by tag, resolution, or date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per etichetta, risoluzione o data...</translation>
     </message>
     <message>
         <source>Layout Preview (saved positions vs current):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della disposizione (posizioni salvate e attuali):</translation>
     </message>
     <message>
         <source>Restore Selected Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la disposizione selezionata</translation>
     </message>
     <message>
         <source>📊 Compare Two Selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Confronta i due selezionati...</translation>
     </message>
     <message>
         <source>📤 Export Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Esporta backup...</translation>
     </message>
     <message>
         <source>Export selected or all backups to a folder or ZIP archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i backup selezionati o tutti i backup in una cartella o in un archivio ZIP</translation>
     </message>
     <message>
         <source>📥 Import Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>📥 Importa backup...</translation>
     </message>
     <message>
         <source>Import backup files (.json) or a ZIP archive from another installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file di backup (.json) o un archivio ZIP da un&apos;altra installazione</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Tag / Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta / Descrizione</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Double-click to edit the tag/description</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai doppio clic per modificare l&apos;etichetta o la descrizione</translation>
     </message>
     <message>
         <source>No backups found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup trovato.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>🔄 Restore Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Ripristina selezionato</translation>
     </message>
     <message>
         <source>📊 Compare with Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Confronta con il più recente</translation>
     </message>
     <message>
         <source>🗑️ Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ Elimina selezionato</translation>
     </message>
     <message>
         <source>Failed to load backup file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il file di backup:
+%1</translation>
     </message>
     <message>
         <source>Restore icon positions from the selected backup file:
@@ -209,232 +210,249 @@ Tag: %4
 Timestamp: %5
 
 Are you sure you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le posizioni delle icone dal file di backup selezionato:
+
+File: %1
+Risoluzione: %2
+Icone: %3
+Etichetta: %4
+Data e ora: %5
+
+Vuoi davvero procedere?</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>%n icon will be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icona verrà spostata</translation>
     </message>
     <message>
         <source>%n icons will be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icone verranno spostate</translation>
     </message>
     <message>
         <source>%n icon already in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icona già al suo posto</translation>
     </message>
     <message>
         <source>%n icons already in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icone già al loro posto</translation>
     </message>
     <message>
         <source>%n icon not on desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icona non sul desktop</translation>
     </message>
     <message>
         <source>%n icons not on desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>%n icone non sul desktop</translation>
     </message>
     <message>
         <source>Confirm Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma ripristino</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Confirm Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this backup?
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare questo backup?
+
+%1</translation>
     </message>
     <message>
         <source>Failed to delete backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file di backup.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Backup deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup eliminato correttamente.</translation>
     </message>
     <message>
         <source>Failed to save tag: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l&apos;etichetta: %1</translation>
     </message>
     <message>
         <source>No Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna selezione</translation>
     </message>
     <message>
         <source>Please select a backup to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un backup da confrontare.</translation>
     </message>
     <message>
         <source>No latest backup found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup più recente trovato</translation>
     </message>
     <message>
         <source>Same Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Stesso backup</translation>
     </message>
     <message>
         <source>You selected the latest backup. Nothing to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai selezionato il backup più recente. Non c&apos;è nulla da confrontare.</translation>
     </message>
     <message>
         <source>Please select a backup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima un backup.</translation>
     </message>
     <message>
         <source>Not Enough Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup insufficienti</translation>
     </message>
     <message>
         <source>There is only one backup. Nothing to compare against.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è un solo backup. Non c&apos;è nulla con cui confrontarlo.</translation>
     </message>
     <message>
         <source>Failed to compare backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile confrontare i backup</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>più recente</translation>
     </message>
     <message>
         <source>No Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup</translation>
     </message>
     <message>
         <source>There are no backup files to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono file di backup da esportare.</translation>
     </message>
     <message>
         <source>All backups (%1 files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i backup (%1 file)</translation>
     </message>
     <message>
         <source>Selected backup only (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo il backup selezionato (%1)</translation>
     </message>
     <message>
         <source>Export Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta backup</translation>
     </message>
     <message>
         <source>What do you want to export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa vuoi esportare?</translation>
     </message>
     <message>
         <source>ZIP archive (.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio ZIP (.zip)</translation>
     </message>
     <message>
         <source>Folder (copy .json files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella (copia i file .json)</translation>
     </message>
     <message>
         <source>Export Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di esportazione</translation>
     </message>
     <message>
         <source>Choose export format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il formato di esportazione:</translation>
     </message>
     <message>
         <source>Save ZIP Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva archivio ZIP</translation>
     </message>
     <message>
         <source>ZIP Archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivi ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Could not create ZIP archive:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;archivio ZIP:
+%1</translation>
     </message>
     <message>
         <source>Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione riuscita</translation>
     </message>
     <message>
         <source>Exported %1 backup(s) to:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup esportati (%1) in:
+%2</translation>
     </message>
     <message>
         <source>Select Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di destinazione</translation>
     </message>
     <message>
         <source>Export Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione parziale</translation>
     </message>
     <message>
         <source>Exported %1 file(s). Errors:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File esportati: %1. Errori:
+%2</translation>
     </message>
     <message>
         <source>Import Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa backup</translation>
     </message>
     <message>
         <source>Backup files (*.json *.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di backup (*.json *.zip)</translation>
     </message>
     <message>
         <source>Import complete.
 
 ✓ Imported: %1
 ⏭ Skipped (already exist): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione completata.
+
+✓ Importati: %1
+⏭ Saltati (già esistenti): %2</translation>
     </message>
     <message>
         <source>Import Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione riuscita</translation>
     </message>
     <message>
         <source>Errors:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori:
+%1</translation>
     </message>
     <message>
         <source>Import Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati dell&apos;importazione</translation>
     </message>
     <message>
         <source>Comparison Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati del confronto</translation>
     </message>
     <message>
         <source>Comparing Backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto dei backup:</translation>
     </message>
     <message>
         <source>✓ Close</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Chiudi</translation>
     </message>
 </context>
 <context>
@@ -682,13 +700,13 @@ Are you sure you want to proceed?</source>
     <message numerus="yes">
         <source>Cleanup needed: Current count (%1) exceeds limit (%2). Deleting %n oldest file(s).</source>
         <translation>
-            <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione del file più vecchio.</numerusform>
+            <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione di %n file, il più vecchio.</numerusform>
             <numerusform>Pulizia necessaria: il numero attuale (%1) supera il limite (%2). Eliminazione dei %n file più vecchi.</numerusform>
         </translation>
     </message>
     <message>
         <source>✗ Error saving: a backup named &apos;%1&apos; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Errore durante il salvataggio: esiste già un backup denominato &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -742,686 +760,696 @@ Are you sure you want to proceed?</source>
     <message>
         <source>Failed to start application:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;applicazione:
+%1</translation>
     </message>
     <message>
         <source>Critical Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tavrino</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrino</translation>
     </message>
     <message>
         <source>Application started minimized to system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione avviata ridotta a icona nell&apos;area di notifica.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Auto-Hide enabled: icons will be hidden after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico attivato: le icone verranno nascoste dopo %1.</translation>
     </message>
     <message>
         <source>Auto-Hide disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico disattivato.</translation>
     </message>
     <message>
         <source>Auto-Hide interval set to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di occultamento automatico impostato a %1.</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato...</translation>
     </message>
     <message>
         <source>Custom (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato (%1)</translation>
     </message>
     <message>
         <source>Custom Auto-Hide Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di occultamento automatico personalizzato</translation>
     </message>
     <message>
         <source>Hide desktop icons after:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le icone del desktop dopo:</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Desktop icons are hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone del desktop sono nascoste</translation>
     </message>
     <message>
         <source>Auto-Hide in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico tra %1</translation>
     </message>
     <message>
         <source>⏱ Auto-Hide in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⏱ Occultamento automatico tra %1</translation>
     </message>
     <message>
         <source>⏱ Auto-Hide armed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>⏱ Occultamento automatico attivo (%1)</translation>
     </message>
     <message>
         <source>Auto-Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico</translation>
     </message>
     <message>
         <source>Desktop icons will be hidden in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone del desktop verranno nascoste tra %1.</translation>
     </message>
     <message>
         <source>Auto-Hide: creating backup before hiding icons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico: creazione del backup prima di nascondere le icone...</translation>
     </message>
     <message>
         <source>Auto-Hide Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup prima dell&apos;occultamento automatico</translation>
     </message>
     <message>
         <source>Auto-Hide: hiding desktop icons now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Occultamento automatico: le icone del desktop vengono nascoste ora.</translation>
     </message>
     <message>
         <source>Quick Save current layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio rapido della disposizione attuale</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Show/Hide Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/Nascondi icone del desktop</translation>
     </message>
     <message>
         <source>Open Settings menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il menu Impostazioni</translation>
     </message>
     <message>
         <source>Open Online User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il manuale utente online</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall&apos;applicazione</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Tip: Hover over buttons to see additional shortcuts in tooltips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento: passa il mouse sui pulsanti per vedere altre scorciatoie nelle descrizioni comandi.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>A simple yet powerful tool to save and restore Windows desktop icon positions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno strumento semplice ma potente per salvare e ripristinare le posizioni delle icone del desktop di Windows.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Development:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo:</translation>
     </message>
     <message>
         <source>Support on Ko-fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostieni su Ko-fi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Quick Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio rapido</translation>
     </message>
     <message>
         <source>Quick Save (Tray)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio rapido (area di notifica)</translation>
     </message>
     <message>
         <source>Restore Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il più recente</translation>
     </message>
     <message>
         <source>Show Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra icone del desktop</translation>
     </message>
     <message>
         <source>Hide Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi icone del desktop</translation>
     </message>
     <message>
         <source>⏱️ Auto-Hide Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>⏱️ Timer di occultamento automatico</translation>
     </message>
     <message>
         <source>Show Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Scramble Desktop Icons (Random)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescola icone del desktop (casuale)</translation>
     </message>
     <message>
         <source>Randomizes the position of all desktop icons after creating a mandatory backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispone in modo casuale tutte le icone del desktop dopo aver creato un backup obbligatorio.</translation>
     </message>
     <message>
         <source>👁️ Desktop Icons Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>👁️ Visibilità icone del desktop</translation>
     </message>
     <message>
         <source>Toggle visibility of all desktop icons (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi tutte le icone del desktop (Ctrl+H)</translation>
     </message>
     <message>
         <source>Show Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra icone</translation>
     </message>
     <message>
         <source>Hide Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi icone</translation>
     </message>
     <message>
         <source>Remove All Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti i backup...</translation>
     </message>
     <message>
         <source>📤 Export Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Esporta backup...</translation>
     </message>
     <message>
         <source>Export backups to a folder or ZIP archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i backup in una cartella o in un archivio ZIP</translation>
     </message>
     <message>
         <source>📥 Import Backups...</source>
-        <translation type="unfinished"></translation>
+        <translation>📥 Importa backup...</translation>
     </message>
     <message>
         <source>Import backup files (.json) or a ZIP archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa file di backup (.json) o un archivio ZIP</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>Auto-Save on Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico all&apos;uscita</translation>
     </message>
     <message>
         <source>Auto-Restore on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino automatico all&apos;avvio</translation>
     </message>
     <message>
         <source>Check for Updates on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti all&apos;avvio</translation>
     </message>
     <message>
         <source>Enable Adaptive Scaling on Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva ridimensionamento adattivo al ripristino</translation>
     </message>
     <message>
         <source>Start Minimized to Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia ridotto a icona nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Minimize to Tray on Close (&apos;X&apos; button)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona nell&apos;area di notifica alla chiusura (pulsante &apos;X&apos;)</translation>
     </message>
     <message>
         <source>🗑️ Automatic Backup Cleanup Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑️ Limite di pulizia automatica dei backup</translation>
     </message>
     <message>
         <source>Disabled (Keep All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato (mantieni tutti)</translation>
     </message>
     <message>
         <source>Keep Last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni gli ultimi 5</translation>
     </message>
     <message>
         <source>Keep Last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni gli ultimi 10</translation>
     </message>
     <message>
         <source>Keep Last 25</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni gli ultimi 25</translation>
     </message>
     <message>
         <source>Keep Last 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni gli ultimi 50</translation>
     </message>
     <message>
         <source>⏱️ Auto-Hide Desktop Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>⏱️ Occultamento automatico icone del desktop</translation>
     </message>
     <message>
         <source>Enable Auto-Hide Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva timer di occultamento automatico</translation>
     </message>
     <message>
         <source>Hide After...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dopo...</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 secondi</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minuti</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuti</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 minuti</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minuti</translation>
     </message>
     <message>
         <source>Backup Before Auto-Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup prima dell&apos;occultamento automatico</translation>
     </message>
     <message>
         <source>Notify Before Hiding (1 min / 10 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisa prima di nascondere (1 min / 10 s)</translation>
     </message>
     <message>
         <source>🎨 Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>🎨 Tema</translation>
     </message>
     <message>
         <source>Use System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa impostazione di sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Online User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale utente online</translation>
     </message>
     <message>
         <source>Statistics Dashboard</source>
-        <translation type="unfinished">Pannello statistiche</translation>
+        <translation>Pannello statistiche</translation>
     </message>
     <message>
         <source>Check for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Tavrino</translation>
     </message>
     <message>
         <source>Support on Ko-fi...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostieni su Ko-fi...</translation>
     </message>
     <message>
         <source>Open Settings Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il menu Impostazioni</translation>
     </message>
     <message>
         <source>Disable Auto-Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva occultamento automatico</translation>
     </message>
     <message>
         <source>Save Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta di salvataggio:</translation>
     </message>
     <message>
         <source>Optional: Enter a descriptive tag/description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: inserisci un&apos;etichetta o una descrizione...</translation>
     </message>
     <message>
         <source>Select a profile to auto-fill the tag field</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un profilo per compilare automaticamente il campo etichetta</translation>
     </message>
     <message>
         <source>💾 SAVE QUICK BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>💾 SALVA BACKUP RAPIDO</translation>
     </message>
     <message>
         <source>Save current desktop icon positions to a new file, using the tag above.
 
 Shortcut: Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le posizioni attuali delle icone del desktop in un nuovo file, usando l&apos;etichetta indicata sopra.
+
+Scorciatoia: Ctrl+S</translation>
     </message>
     <message>
         <source>↺ RESTORE LATEST</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ RIPRISTINA IL PIÙ RECENTE</translation>
     </message>
     <message>
         <source>Restore icon positions from the LATEST backup file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le posizioni delle icone dal file di backup PIÙ RECENTE trovato.</translation>
     </message>
     <message>
         <source>Opens a window to select a specific backup file to restore or delete.
 
 Shortcut: Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre una finestra per selezionare un file di backup specifico da ripristinare o eliminare.
+
+Scorciatoia: Ctrl+M</translation>
     </message>
     <message>
         <source>👁️ SHOW/HIDE ICONS</source>
-        <translation type="unfinished"></translation>
+        <translation>👁️ MOSTRA/NASCONDI ICONE</translation>
     </message>
     <message>
         <source>Show or hide all desktop icons.
 
 Shortcut: Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi tutte le icone del desktop.
+
+Scorciatoia: Ctrl+H</translation>
     </message>
     <message>
         <source>Activity Log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro attività:</translation>
     </message>
     <message>
         <source>Current Resolution: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione attuale: %1</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella registro</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Quick Backup (Shortcut)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup rapido (scorciatoia)</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>Dev / Coding</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviluppo / Programmazione</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufficio</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Portatile</translation>
     </message>
     <message>
         <source>Docked / External Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dock / Monitor esterno</translation>
     </message>
     <message>
         <source>Clean Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop pulito</translation>
     </message>
     <message>
         <source>Pre-Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-aggiornamento</translation>
     </message>
     <message>
         <source>Pre-Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-riavvio</translation>
     </message>
     <message>
         <source>Favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferito</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>— Profiles —</source>
-        <translation type="unfinished"></translation>
+        <translation>— Profili —</translation>
     </message>
     <message>
         <source>Updating desktop icon visibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento della visibilità delle icone del desktop...</translation>
     </message>
     <message>
         <source>Desktop icon visibility updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visibilità delle icone del desktop aggiornata.</translation>
     </message>
     <message>
         <source>✗ Failed to show/hide desktop icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Impossibile mostrare/nascondere le icone del desktop.</translation>
     </message>
     <message>
         <source>Attempting to show desktop icons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di mostrare le icone del desktop...</translation>
     </message>
     <message>
         <source>Desktop icons are now visible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone del desktop ora sono visibili.</translation>
     </message>
     <message>
         <source>✗ Failed to show desktop icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Impossibile mostrare le icone del desktop.</translation>
     </message>
     <message>
         <source>Attempting to hide desktop icons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo di nascondere le icone del desktop...</translation>
     </message>
     <message>
         <source>Desktop icons are now hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le icone del desktop ora sono nascoste.</translation>
     </message>
     <message>
         <source>✗ Failed to hide desktop icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Impossibile nascondere le icone del desktop.</translation>
     </message>
     <message>
         <source>Backup list updated (item deleted).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei backup aggiornato (elemento eliminato).</translation>
     </message>
     <message>
         <source>Backup list updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei backup aggiornato.</translation>
     </message>
     <message>
         <source>Backup list updated (imported).</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei backup aggiornato (importazione).</translation>
     </message>
     <message>
         <source>Opening online user manual in browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del manuale utente online nel browser...</translation>
     </message>
     <message>
         <source>✗ Failed to open manual URL</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Impossibile aprire l&apos;URL del manuale</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Could not open the online manual.
 
 Please visit manually:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il manuale online.
+
+Visita manualmente:
+%1</translation>
     </message>
     <message>
         <source>A new version is available! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione! (%1)</translation>
     </message>
     <message>
         <source>🔔 A new version is available: %1 (current: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔔 È disponibile una nuova versione: %1 (attuale: %2)</translation>
     </message>
     <message numerus="yes">
         <source>Automatic cleanup limit set to: %n backup(s) (0 = Disabled).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Limite di pulizia automatica impostato a: %n backup (0 = disattivato).</numerusform>
+            <numerusform>Limite di pulizia automatica impostato a: %n backup (0 = disattivato).</numerusform>
         </translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Theme changed to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema cambiato in: %1</translation>
     </message>
     <message>
         <source>Application minimized to tray. Click or double-click to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione ridotta a icona nell&apos;area di notifica. Fai clic o doppio clic per ripristinarla.</translation>
     </message>
     <message>
         <source>Auto-Save skipped: a Quick Save was performed less than %1 seconds ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico saltato: è stato eseguito un salvataggio rapido meno di %1 secondi fa.</translation>
     </message>
     <message>
         <source>Auto-Save on Exit enabled. Performing silent backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico all&apos;uscita attivo. Esecuzione del backup silenzioso...</translation>
     </message>
     <message>
         <source>Auto-Save icon layout…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico della disposizione delle icone…</translation>
     </message>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>Auto-Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio automatico all&apos;uscita</translation>
     </message>
     <message>
         <source>Quick Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup rapido</translation>
     </message>
     <message>
         <source>Starting new timestamped backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio di un nuovo backup con data e ora...</translation>
     </message>
     <message>
         <source>  (Tag: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Etichetta: %1)</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio in corso...</translation>
     </message>
     <message>
         <source>No backup files found to restore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di backup da ripristinare!</translation>
     </message>
     <message>
         <source>✗ Restore failed: No backup files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Ripristino non riuscito: nessun file di backup trovato.</translation>
     </message>
     <message>
         <source>⚠ Restore of &apos;%1&apos; not started: another operation is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Ripristino di &apos;%1&apos; non avviato: un&apos;altra operazione è ancora in corso.</translation>
     </message>
     <message>
         <source>Starting restore from backup &apos;%1&apos;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del ripristino dal backup &apos;%1&apos;...</translation>
     </message>
     <message>
         <source>Restoring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino in corso...</translation>
     </message>
     <message>
         <source>Confirm Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma mescolamento</translation>
     </message>
     <message>
         <source>Are you sure you want to randomize the positions of ALL desktop icons?
@@ -1429,187 +1457,197 @@ Please visit manually:
 **A mandatory backup will be created first**.
 
 Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero disporre in modo casuale TUTTE le icone del desktop?
+
+**Prima verrà creato un backup obbligatorio**.
+
+Vuoi procedere?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Starting desktop icon scrambling (randomization)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del mescolamento delle icone del desktop (posizioni casuali)...</translation>
     </message>
     <message>
         <source>Scrambling icons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescolamento delle icone in corso...</translation>
     </message>
     <message>
         <source>Operation completed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione completata correttamente</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Operation completed successfully! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione completata correttamente! (%1)</translation>
     </message>
     <message>
         <source>%1 successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: operazione riuscita!</translation>
     </message>
     <message>
         <source>Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita</translation>
     </message>
     <message>
         <source>Operation failed (%1). Check the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita (%1). Controlla il registro per i dettagli.</translation>
     </message>
     <message>
         <source>⚠ Warning: Display metadata missing or incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Attenzione: metadati dello schermo mancanti o incompleti.</translation>
     </message>
     <message numerus="yes">
         <source>⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⚠ Attenzione: salvato con %n monitor, attualmente %1 monitor.</numerusform>
+            <numerusform>⚠ Attenzione: salvato con %n monitor, attualmente %1 monitor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Monitor Mismatch Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: monitor non corrispondenti</translation>
     </message>
     <message>
         <source>The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) connected.
 
 Icon positions have been restored, but they may be inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>La disposizione è stata salvata con %1 monitor, ma attualmente sono collegati %2 monitor.
+
+Le posizioni delle icone sono state ripristinate, ma potrebbero essere imprecise.</translation>
     </message>
     <message>
         <source>⚠ Warning: Screen resolutions do not match the saved layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ Attenzione: le risoluzioni dello schermo non corrispondono alla disposizione salvata.</translation>
     </message>
     <message>
         <source>Resolution Mismatch Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: risoluzione non corrispondente</translation>
     </message>
     <message>
         <source>The screen resolutions for one or more monitors do not match the saved layout.
 
 Icon positions have been restored, but they may be inaccurate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risoluzioni dello schermo di uno o più monitor non corrispondono alla disposizione salvata.
+
+Le posizioni delle icone sono state ripristinate, ma potrebbero essere imprecise.</translation>
     </message>
     <message>
         <source>No backup files found to delete.</source>
-        <translation type="unfinished">Nessun file di backup da eliminare.</translation>
+        <translation>Nessun file di backup da eliminare.</translation>
     </message>
     <message>
         <source>No Backups Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun backup trovato</translation>
     </message>
     <message>
         <source>There are no backup files to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono file di backup da eliminare.</translation>
     </message>
     <message>
         <source>WARNING: Delete All Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE: elimina tutti i backup</translation>
     </message>
     <message>
         <source>Are you absolutely sure you want to permanently delete all desktop icon backup files?
 
 This action cannot be undone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero eliminare definitivamente tutti i file di backup delle icone del desktop?
+
+Questa azione non può essere annullata!</translation>
     </message>
     <message>
         <source>Starting deletion of all backup files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;eliminazione di tutti i file di backup...</translation>
     </message>
     <message>
         <source>All backup files have been successfully deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file di backup sono stati eliminati correttamente.</translation>
     </message>
     <message>
         <source>Some files could not be deleted. Check the Activity Log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare alcuni file. Controlla il registro attività per i dettagli.</translation>
     </message>
     <message>
         <source>N/A (Old Format)</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D (formato precedente)</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Confirm Restore — Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma ripristino — Anteprima dal vivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>will move</source>
-        <translation type="unfinished"></translation>
+        <translation>da spostare</translation>
     </message>
     <message>
         <source>already in place</source>
-        <translation type="unfinished"></translation>
+        <translation>già al loro posto</translation>
     </message>
     <message>
         <source>not on desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>non sul desktop</translation>
     </message>
     <message>
         <source>Layout Preview (saved positions vs current):</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della disposizione (posizioni salvate e attuali):</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>↺ Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ Ripristina</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>VERSION</source>
-        <translation type="unfinished"></translation>
+        <translation>VERSIONE</translation>
     </message>
     <message>
         <source>DEVELOPMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>SVILUPPO</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
 </context>
 <context>
@@ -1799,19 +1837,19 @@ This action cannot be undone!</source>
     <name>_PickBackupDialog</name>
     <message>
         <source>Pick Backup to Compare Against</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il backup da confrontare</translation>
     </message>
     <message>
         <source>Select the second backup file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il secondo file di backup:</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>
