@@ -9,6 +9,16 @@
 #include "core/config.h"
 
 namespace tavrino {
+namespace {
+
+// Qt mirrors every window when the active catalogue translates this to "RTL"
+// (Arabic); every other catalogue says "LTR".
+[[maybe_unused]] constexpr auto kLayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
 
 TranslationDirectories TranslationDirectories::installed()
 {
