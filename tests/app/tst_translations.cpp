@@ -97,6 +97,45 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     }
 
+    // Every shipped catalogue loads and translates texts of several windows,
+    // and its plural forms keep the count.
+    void every_catalogue_translates_data()
+    {
+        QTest::addColumn<QString>("code");
+        const QStringList files = QDir(QStringLiteral(PROGRAM_CATALOGUES)).entryList({QStringLiteral("*.qm")});
+        QVERIFY(files.size() >= 20);
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << QFileInfo(file).completeBaseName();
+    }
+
+    void every_catalogue_translates()
+    {
+        QFETCH(QString, code);
+        QVERIFY(load_language(*qApp, code, {QStringLiteral(PROGRAM_CATALOGUES), {}}));
+        const std::pair<const char*, const char*> samples[] = {
+            {"MainWindow", "Activity Log:"},
+            {"MainWindow", "Confirm Restore — Live Preview"},
+            {"CLI", "Perform a backup"},
+            {"StatsDialog", "Statistics Dashboard"},
+            {"UpdateDialog", "Check for Updates"},
+        };
+        for (const auto& [context, text] : samples) {
+            const QString translated = QCoreApplication::translate(context, text);
+            QVERIFY2(!translated.isEmpty() && translated != QLatin1String(text), text);
+        }
+        for (int count : {1, 2, 5, 21}) {
+            const QString restored = QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, count);
+            QVERIFY2(restored.contains(QLocale(code).toString(count)) || restored.contains(QString::number(count)),
+                     qPrintable(restored));
+            QVERIFY(restored.startsWith(QStringLiteral("✓")));
+        }
+        const QString direction = QCoreApplication::translate(
+            "QGuiApplication", "QT_LAYOUT_DIRECTION",
+            "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+            "languages (such as Hebrew and Arabic) to get proper widget layout.");
+        QCOMPARE(direction, code.startsWith(QLatin1String("ar")) ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+    }
+
     void missing_catalogue_leaves_english_but_installs_qt_texts()
     {
         place(QStringLiteral("qt"), QStringLiteral("qtbase_it.qm"));
