@@ -10,7 +10,7 @@ $SUDO apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n \
     libqt6svg6 qt6-qpa-plugins libgl-dev \
     nlohmann-json3-dev libzip-dev zlib1g-dev zip unzip \
-    python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji \
+    python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk \
     xdotool x11-apps imagemagick trayer \
     g++-mingw-w64-x86-64 wine wine64 \
     clang libclang-rt-14-dev

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/backup_file.h"
@@ -592,6 +593,13 @@ private slots:
         const QPalette before = qApp->palette();
         QApplication::setStyle(QStringLiteral("Fusion"));
         apply_theme(*qApp, theme);
+        // TAVRINO_SCREENSHOT_QM=path/to/de_DE.qm shows the windows in that language.
+        QTranslator language;
+        const QString catalogue = qEnvironmentVariable("TAVRINO_SCREENSHOT_QM");
+        if (!catalogue.isEmpty()) {
+            QVERIFY(language.load(catalogue));
+            QCoreApplication::installTranslator(&language);
+        }
         f_->write_settings("[General]\nautohide_enabled=true\nautohide_seconds=300\n");
         const auto window = f_->make_window();
         window->save_tag_input->setText(
@@ -620,6 +628,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview") + suffix));
         QVERIFY(SplashScreen().grab().save(directory + QStringLiteral("/splash.png")));
+        f_->interaction.dialog_handler = [&](QDialog& dialog) {
+            dialog.resize(1100, 700);
+            dialog.show();
+            QTest::qWaitForWindowExposed(&dialog);
+            dialog.grab().save(directory + QStringLiteral("/backup_manager") + suffix);
+            return int(QDialog::Rejected);
+        };
+        window->open_backup_manager();
+        QCoreApplication::removeTranslator(&language);
         qApp->setPalette(before);
     }
 
