@@ -141,6 +141,25 @@ private slots:
         QCOMPARE(statistics.most_moved_icons, (Counts{{"A", 1}}));
     }
 
+    void icons_that_are_not_an_object_give_no_count_data()
+    {
+        QTest::addColumn<QByteArray>("icons");
+        QTest::newRow("text") << QByteArray("\"none\"");
+        QTest::newRow("number") << QByteArray("5");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("list") << QByteArray("[[\"A\", [1, 2]]]");
+    }
+
+    void icons_that_are_not_an_object_give_no_count()
+    {
+        QFETCH(QByteArray, icons);
+        write(QStringLiteral("1920x1080_20240101_000000.json"), backup(R"({"A": [0, 0], "B": [0, 0], "C": [0, 0]})"));
+        write(QStringLiteral("1920x1080_20240102_000000.json"), backup(icons, "\"Tagged\""));
+        const BackupStatistics statistics = compute();
+        QCOMPARE(statistics.avg_icons, 3);  // only the first file has a count
+        QCOMPARE(statistics.top_tags, (Counts{{"Tagged", 1}}));
+    }
+
     void most_moved_data()
     {
         QTest::addColumn<QList<QByteArray>>("snapshots");
