@@ -16,6 +16,7 @@
 #include <sstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/backup_export.h"
@@ -37,6 +38,25 @@
 using namespace tavrino;
 
 namespace {
+
+// Medians of two pieces of work timed in turn, so that both meet the same
+// load on a shared machine; a ratio of the two is then fair.
+std::pair<double, double> paired_median_ms(int repetitions, const std::function<void()>& first,
+                                           const std::function<void()>& second)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < repetitions; ++i) {
+        for (auto [work, samples] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
+            QElapsedTimer timer;
+            timer.start();
+            (*work)();
+            samples->push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return {a[a.size() / 2], b[b.size() / 2]};
+}
 
 double median_ms(int repetitions, const std::function<void()>& work)
 {
@@ -214,30 +234,34 @@ std::size_t bare_parse(const std::vector<std::string>& paths)
 
 void bench_comparison()
 {
-    std::printf("\nComparison of two backups (median of 5), against reading and parsing both with nlohmann alone\n");
-    std::printf("  %8s  %12s  %12s  %8s  %14s\n", "icons", "compare ms", "parse ms", "ratio", "x time / x10");
-    double previous = 0;
+    std::printf("\nComparison of two backups (medians, timed in turn), against reading and parsing both with nlohmann alone\n");
+    std::printf("  %8s  %12s  %12s  %8s  %14s  %14s\n", "icons", "compare ms", "parse ms", "ratio", "compare x10", "parse x10");
+    double previous = 0, previous_parse = 0;
     for (int count : {1000, 10000, 100000}) {
         QTemporaryDir directory;
         const QString a = directory.filePath(QStringLiteral("a.json")), b = directory.filePath(QStringLiteral("b.json"));
         write_backup(a, count, 0);
         write_backup(b, count, 1);
-        const double compare = median_ms(5, [&] {
-            if (!BackupComparator::compare(a, b))
-                std::fprintf(stderr, "comparison failed\n");
-        });
-        const double parse = median_ms(5, [&] { bare_parse({a.toStdString(), b.toStdString()}); });
+        const auto [compare, parse] = paired_median_ms(
+            count == 100000 ? 5 : 11,
+            [&] {
+                if (!BackupComparator::compare(a, b))
+                    std::fprintf(stderr, "comparison failed\n");
+            },
+            [&] { bare_parse({a.toStdString(), b.toStdString()}); });
         if (previous > 0)
-            std::printf("  %8d  %12.2f  %12.2f  %8.2f  %14.2f\n", count, compare, parse, compare / parse, compare / previous);
+            std::printf("  %8d  %12.2f  %12.2f  %8.2f  %13.1fx  %13.1fx\n", count, compare, parse, compare / parse,
+                        compare / previous, parse / previous_parse);
         else
-            std::printf("  %8d  %12.2f  %12.2f  %8.2f  %14s\n", count, compare, parse, compare / parse, "");
+            std::printf("  %8d  %12.2f  %12.2f  %8.2f\n", count, compare, parse, compare / parse);
         previous = compare;
+        previous_parse = parse;
     }
 }
 
 void bench_statistics()
 {
-    std::printf("\nStatistics over a store of backups of 100 icons (median of 5), against reading and parsing every file with nlohmann alone\n");
+    std::printf("\nStatistics over a store of backups of 100 icons (medians of 5, timed in turn), against reading and parsing every file with nlohmann alone\n");
     std::printf("  %8s  %14s  %12s  %8s\n", "files", "compute_all ms", "parse ms", "ratio");
     double computed[2] = {0, 0}, parsed[2] = {0, 0};
     int row = 0;
@@ -251,13 +275,14 @@ void bench_statistics()
             paths.push_back(directory.filePath(name).toStdString());
         }
         qint64 files = 0;
-        computed[row] = median_ms(5, [&] { files = compute_all(directory.path()).file_count; });
-        parsed[row] = median_ms(5, [&] {
-            std::vector<std::string> listed;
-            for (const auto& entry : std::filesystem::directory_iterator(directory.path().toStdString()))
-                listed.push_back(entry.path().string());
-            bare_parse(listed);
-        });
+        std::tie(computed[row], parsed[row]) = paired_median_ms(
+            5, [&] { files = compute_all(directory.path()).file_count; },
+            [&] {
+                std::vector<std::string> listed;
+                for (const auto& entry : std::filesystem::directory_iterator(directory.path().toStdString()))
+                    listed.push_back(entry.path().string());
+                bare_parse(listed);
+            });
         if (files != count)
             std::fprintf(stderr, "compute_all counted %lld files\n", static_cast<long long>(files));
         std::printf("  %8d  %14.1f  %12.1f  %8.2f\n", count, computed[row], parsed[row], computed[row] / parsed[row]);

@@ -53,17 +53,17 @@ public:
     bool icons_valid() const { return icons_valid_; }
     std::optional<std::string>& description() { return description_; }
 
-    bool null() override { return scalar(Scalar::Other); }
-    bool boolean(bool) override { return scalar(Scalar::Other); }
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
     bool number_integer(number_integer_t value) override { return number(static_cast<double>(value)); }
     bool number_unsigned(number_unsigned_t value) override { return number(static_cast<double>(value)); }
     bool number_float(number_float_t value, const string_t&) override { return number(value); }
-    bool binary(binary_t&) override { return scalar(Scalar::Other); }
+    bool binary(binary_t&) override { return scalar(); }
 
     bool string(string_t& value) override
     {
         const bool description = depth_ == 1 && top_key_is_description_;
-        const bool going_on = scalar(Scalar::Other);
+        const bool going_on = scalar();
         if (description)
             description_ = std::move(value);
         return going_on;
@@ -90,8 +90,6 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
-    enum class Scalar { Number, Other };
-
     // Whether the value now starting belongs to an entry of an icon map.
     bool at_entry_level() const { return depth_ == 1 || (depth_ == 2 && in_icons_); }
 
@@ -103,10 +101,11 @@ private:
             ++probe_count_;
             return true;
         }
-        return scalar(Scalar::Number);
+        return scalar();
     }
 
-    bool scalar(Scalar)
+    // A value without members: ends a probed element or an entry's value.
+    bool scalar()
     {
         if (depth_ == 0)
             return false;  // the top level is not an object: nothing to count

@@ -9,6 +9,7 @@
 #include "backup_file.h"
 #include "desktop_items.h"
 #include "exact_text.h"
+#include "first_failure.h"
 #include "icon_layout_manager.h"
 #include "platform/listview_records.h"
 #include "platform/listview_session.h"
@@ -140,19 +141,11 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
                 .arg(QString::number(scaling.sx, 'f', 3), QString::number(scaling.sy, 'f', 3)));
     }
 
-    std::optional<QString> failure;
-    const auto attempt = [&failure](const auto& step) {
-        try {
-            step();
-        } catch (const std::exception& error) {
-            if (!failure)
-                failure = QString::fromUtf8(error.what());
-        }
-    };
+    FirstFailure failure;
     std::optional<platform::ListViewSession> session;
     int moved = 0;
     int skipped = 0;
-    attempt([&] {
+    failure.attempt([&] {
         shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
         session.emplace(shell_, hwnd_listview_);
         const int count = session->item_count();
@@ -181,11 +174,11 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     });
     // Redrawing comes back on every path, before the process resources go;
     // a failure of these closing calls fails the restore like any other.
-    attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
-    attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
+    failure.attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
+    failure.attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
     session.reset();
     if (failure) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(*failure));
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(failure.text()));
         return result;
     }
     log(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, moved));

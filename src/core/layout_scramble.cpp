@@ -2,9 +2,9 @@
 // virtual screen, at least 100 pixels from its edges.
 #include <QCoreApplication>
 #include <mutex>
-#include <optional>
 #include <random>
 
+#include "first_failure.h"
 #include "icon_layout_manager.h"
 #include "platform/listview_records.h"
 #include "platform/win32_constants.h"
@@ -31,17 +31,9 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
         if (log_callback)
             log_callback(message);
     };
-    std::optional<QString> failure;
-    const auto attempt = [&failure](const auto& step) {
-        try {
-            step();
-        } catch (const std::exception& error) {
-            if (!failure)
-                failure = QString::fromUtf8(error.what());
-        }
-    };
+    FirstFailure failure;
     int count = 0;
-    attempt([&] {
+    failure.attempt([&] {
         const int width = shell_.get_system_metrics(win32::SM_CXVIRTUALSCREEN);
         const int height = shell_.get_system_metrics(win32::SM_CYVIRTUALSCREEN);
         const int left = shell_.get_system_metrics(win32::SM_XVIRTUALSCREEN);
@@ -68,10 +60,10 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
     // Whatever happened, also before redrawing was stopped: redrawing back
     // on and the whole view repainted. Their failures fail the scramble too,
     // so success is reported only once they went through.
-    attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
-    attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
+    failure.attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
+    failure.attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
     if (failure) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error scrambling icons: %1").arg(*failure));
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error scrambling icons: %1").arg(failure.text()));
         return false;
     }
     log(QCoreApplication::translate("IconLayoutManager", "✓ Scrambled positions for %n icon(s).", nullptr, count));

@@ -295,14 +295,17 @@ private slots:
     void only_regular_files_are_read_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("endless device") << "device";
-        QTest::newRow("FIFO named like the newest backup") << "fifo";
-        QTest::newRow("larger than any backup") << "huge";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless device") << "device" << "'zero' is not a regular file";
+        QTest::newRow("FIFO named like the newest backup") << "fifo" << "'1920x1080_20240131_093005.json' is not a regular file";
+        QTest::newRow("larger than any backup") << "huge"
+                                                << "'1920x1080_20240131_093005.json' is larger than 256 MB, too large for a backup";
     }
 
     void only_regular_files_are_read()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         EngineFixture fixture({{"A", 5, 5}});
         fixture.engine();
         const QString path = QDir(fixture.backup_dir()).filePath(kSaved1080);
@@ -319,8 +322,7 @@ private slots:
         fixture.shell.clear_journal();
         const RestoreResult result = fixture.engine().restore(fixture.log(), requested);
         QVERIFY(!result.success);
-        QVERIFY2(fixture.messages.last().startsWith(QStringLiteral("✗ Error reading backup file (I/O): ")),
-                 qPrintable(fixture.messages.last()));
+        QCOMPARE(fixture.messages.last(), QStringLiteral("✗ Error reading backup file (I/O): ") + reason);
         QVERIFY(fixture.shell.journal().empty());
     }
 

@@ -223,7 +223,8 @@ private slots:
         std::signal(SIGXFSZ, saved_handler);
 
         QVERIFY(!saved);
-        QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error saving (I/O): ")));
+        QCOMPARE(fixture.messages.last(),
+                 QStringLiteral("✗ Error saving (I/O): the file could not be written completely (is the disk full?)"));
         QCOMPARE(fixture.read_backup(other), previous);
         QCOMPARE(QDir(fixture.backup_dir()).entryList(QDir::Files | QDir::Hidden), QStringList{other});
     }

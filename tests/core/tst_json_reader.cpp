@@ -40,11 +40,14 @@ private slots:
 
     void repeated_keys_keep_the_first_place_and_the_last_value()
     {
-        const ordered_json document = parse(R"({"a": 1, "b": 2, "a": {"n": [3]}, "c": {"d": 1, "d": 2}})");
-        QCOMPARE(keys_of(document), (std::vector<std::string>{"a", "b", "c"}));
+        const ordered_json document = parse(R"({"a": 1, "b": 2, "a": {"n": [3]}, "c": {"d": 1, "d": 2}, "e": {"": 1}, "f": {"": 2, "g": 3}})");
+        QCOMPARE(keys_of(document), (std::vector<std::string>{"a", "b", "c", "e", "f"}));
         QCOMPARE(document["a"]["n"][0].get<int>(), 3);
         QCOMPARE(document["c"].size(), std::size_t(1));
         QCOMPARE(document["c"]["d"].get<int>(), 2);
+        // Sibling objects share no names: each starts with none known.
+        QCOMPARE(keys_of(document["f"]), (std::vector<std::string>{"", "g"}));
+        QCOMPARE(document["f"][""].get<int>(), 2);
     }
 
     void number_kinds()

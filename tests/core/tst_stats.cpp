@@ -128,15 +128,36 @@ private slots:
         write(QStringLiteral("1920x1080_20240106_000000.json"), backup(R"({"A": "far away", "B": [1]})", "\"  \""));
         write(QStringLiteral("my layout.json"), R"({"A": [100, 0], "C": [5, 5]})");  // bare map, newest
         write(QStringLiteral("1920x1080_20240107_000000.json"), "[1, 2, 3]");
+        write(QStringLiteral("1920x1080_20240108_000000.json"), R"({"description": ["Home"], "icons": "none"})");
+        write(QStringLiteral("1920x1080_20240109_000000.json"), R"({"description": "Work", "note": "Play", "icons": {}})");
         const BackupStatistics statistics = compute();
-        QCOMPARE(statistics.file_count, 8);
-        // Icon counts: 1 (first), 1 (description 7), 2 (odd positions), 2 (bare map).
-        QCOMPARE(statistics.avg_icons, 2);  // 6 / 4 = 1.5, to the even 2
-        QCOMPARE(statistics.top_tags, (Counts{{"Work", 2}}));
-        QCOMPARE(statistics.last_date, QStringLiteral("2024/01/07"));
-        QCOMPARE(statistics.top_resolutions, (Counts{{"1920x1080", 7}}));
+        QCOMPARE(statistics.file_count, 10);
+        // Icon counts: 1 (first), 1 (description 7), 2 (odd positions), 0 (empty icons), 2 (bare map).
+        QCOMPARE(statistics.avg_icons, 1);  // 6 / 5 = 1.2
+        QCOMPARE(statistics.top_tags, (Counts{{"Work", 3}}));
+        QCOMPARE(statistics.last_date, QStringLiteral("2024/01/09"));
+        QCOMPARE(statistics.top_resolutions, (Counts{{"1920x1080", 9}}));
         // A moves 0 -> 40 (day 5), is unknown on day 6, then the bare map has it at 100.
         QCOMPARE(statistics.most_moved_icons, (Counts{{"A", 1}}));
+    }
+
+    void icons_that_are_not_an_object_give_no_count_data()
+    {
+        QTest::addColumn<QByteArray>("icons");
+        QTest::newRow("text") << QByteArray("\"none\"");
+        QTest::newRow("number") << QByteArray("5");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("list") << QByteArray("[[\"A\", [1, 2]]]");
+    }
+
+    void icons_that_are_not_an_object_give_no_count()
+    {
+        QFETCH(QByteArray, icons);
+        write(QStringLiteral("1920x1080_20240101_000000.json"), backup(R"({"A": [0, 0], "B": [0, 0], "C": [0, 0]})"));
+        write(QStringLiteral("1920x1080_20240102_000000.json"), backup(icons, "\"Tagged\""));
+        const BackupStatistics statistics = compute();
+        QCOMPARE(statistics.avg_icons, 3);  // only the first file has a count
+        QCOMPARE(statistics.top_tags, (Counts{{"Tagged", 1}}));
     }
 
     void most_moved_data()
@@ -157,6 +178,8 @@ private slots:
                                                        R"({"F": [9, 9], "E": [9, 9], "D": [9, 9], "C": [9, 9], "B": [9, 9], "A": [9, 9]})",
                                                        R"({"A": [0, 0], "F": [9, 9], "E": [9, 9], "D": [9, 9], "C": [9, 9], "B": [9, 9]})"}
                                   << Counts{{"A", 2}, {"F", 1}, {"E", 1}, {"D", 1}, {"C", 1}};
+        QTest::newRow("a position holding an array is unknown") << QList<QByteArray>{R"({"A": [[0], 0]})", R"({"A": [[50], 50]})"}
+                                                              << Counts{};
         QTest::newRow("a repeated name keeps its last position") << QList<QByteArray>{R"({"A": [0, 0], "A": [50, 50]})", R"({"A": [50, 50]})"}
                                                                << Counts{};
         // Two names, not one: Qt's own conversion would drop the U+FEFF.

@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("661 on 1080") << 661 << 1080 << 58;
         QTest::newRow("100: at least 44") << 100 << 1080 << 44;
         QTest::newRow("resolution 0 as 1080") << 661 << 0 << 58;
+        QTest::newRow("resolution 0 as 1080, not 1081") << 900 << 0 << 80;  // 2 x trunc(900 x 48 / 1080)
         QTest::newRow("negative resolution as 1080") << 340 << -5 << 44;
         QTest::newRow("capped at a fifth") << 300 << 200 << 60;
     }
@@ -252,6 +253,9 @@ private slots:
         const QRect bar(36, 347, 628, 43);
         QCOMPARE(image.pixelColor(306, 361), TASKBAR_ACCENT);  // inside the first Start square
         QCOMPARE(image.pixelColor(40, 380), bar_colour);
+        // The top edge: a line in the Shadow colour across the whole bar.
+        for (const int x : {40, 350, 660})
+            QCOMPARE(image.pixelColor(x, 346), palette.color(QPalette::Shadow));
         const QColor icon = dark ? QColor(0xE6, 0xE6, 0xE6) : QColor(0x2B, 0x2B, 0x2B);
         const QColor other = dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(0xE6, 0xE6, 0xE6);
         const int icon_pixels = count_pixels(image, bar, icon);
@@ -365,10 +369,24 @@ private slots:
             (ink ? inked : gaps) += 1;
         }
         QVERIFY2(gaps > (inked + gaps) / 4 && inked > (inked + gaps) / 2, qPrintable(QStringLiteral("%1 inked, %2 gaps").arg(inked).arg(gaps)));
+        // ... repeating every 7 pixels: dashes start 7 apart between two grid lines.
+        QList<int> starts;
+        for (int x = 170; x < 226; ++x) {
+            const auto ink = [&](int at) { return reddish(image.pixelColor(at, 135)) || reddish(image.pixelColor(at, 136)); };
+            if (ink(x) && !ink(x - 1))
+                starts << x;
+        }
+        QVERIFY2(starts.size() >= 6, qPrintable(QString::number(starts.size())));
+        for (qsizetype i = 1; i < starts.size(); ++i)
+            QCOMPARE(starts[i] - starts[i - 1], 7);
 
         // The in-place icon's halo: white at alpha 25 over the panel, between the dot and 7 pixels out.
         const QPoint in_place = canvas->project({960, 700}).point;
         QCOMPARE(image.pixelColor(in_place), C_BLUE);
+        // Antialiased: the dot's rim blends into the halo.
+        const QColor rim = image.pixelColor(in_place + QPoint(3, 3));
+        QVERIFY2(rim != C_BLUE && rim != image.pixelColor(in_place + QPoint(6, 0)) && rim.blue() > rim.red() + 40,
+                 qPrintable(rim.name()));
         const QColor halo = image.pixelColor(in_place + QPoint(6, 0));
         QVERIFY2(halo.red() > base.red() + 10 && halo.red() < base.red() + 30, qPrintable(halo.name()));
         QCOMPARE(image.pixelColor(in_place + QPoint(9, 0)), base);
@@ -385,6 +403,8 @@ private slots:
             QVERIFY2(image.pixelColor(80, y) != base || image.pixelColor(80, y - 1) != base, qPrintable(QString::number(y)));
             QCOMPARE(image.pixelColor(80, y + 30), base);
         }
+        // The panel ends with the screen: below it, the Window colour.
+        QCOMPARE(image.pixelColor(350, screen.bottom() + 4), palette.color(QPalette::Window));
         // The taskbar spans the panel, 12 pixels wider than the screen on each side.
         QCOMPARE(image.pixelColor(screen.x() - 10, 380), QColor(20, 20, 20));
         QCOMPARE(image.pixelColor(screen.right() + 10, 380), QColor(20, 20, 20));
