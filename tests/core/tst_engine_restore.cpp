@@ -299,7 +299,7 @@ private slots:
         QTest::newRow("endless device") << "device" << "'zero' is not a regular file";
         QTest::newRow("FIFO named like the newest backup") << "fifo" << "'1920x1080_20240131_093005.json' is not a regular file";
         QTest::newRow("larger than any backup") << "huge"
-                                                << "'1920x1080_20240131_093005.json' is larger than 256 MB, too large for a backup";
+                                                << "'1920x1080_20240131_093005.json' is larger than 64 MB, too large for a backup";
     }
 
     void only_regular_files_are_read()
