@@ -124,7 +124,10 @@ private slots:
         QCOMPARE(outside, (QStringList{QStringLiteral("app"), QStringLiteral("sources")}));
         QCOMPARE(QDir(root_.filePath(QStringLiteral("app"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("icon_backups")});
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // Sanitizers keep shadow memory of their own; the bound is for the real program.
         QVERIFY2(peak_memory_mib() < 200, qPrintable(QString::number(peak_memory_mib())));
+#endif
     }
 
     void entries_are_checked_like_backups_data()

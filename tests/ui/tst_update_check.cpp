@@ -57,6 +57,18 @@ class TestUpdateCheck : public QObject {
     }
 
 private slots:
+    // The first request of a process loads the network backends, which takes
+    // far longer than the short time-out of the tests under a sanitizer.
+    void initTestCase()
+    {
+        LocalHttpServer warm_up;
+        warm_up.answer(QStringLiteral("/"), {200, "OK", "1.0", false});
+        UpdateCheckWorker worker(warm_up.url(QStringLiteral("/")), 30000);
+        worker.start();
+        QVERIFY(QTest::qWaitFor([&] { return worker.isFinished(); }, 60000));
+        QCoreApplication::processEvents();
+    }
+
     void init()
     {
         server_ = std::make_unique<LocalHttpServer>();
