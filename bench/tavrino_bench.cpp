@@ -1,6 +1,7 @@
 // Benchmarks of the engine on the simulated shell, the whole program as a
 // process, and the backup store. Prints medians of repeated runs.
 #include <QApplication>
+#include <QMainWindow>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include "core/stats.h"
 #include "platform/simulated/simulated_shell.h"
 #include "ui/backup_dialog.h"
+#include "ui/main_window.h"
+#include "ui/restore_preview_dialog.h"
 #include "ui/stats_dialog.h"
 #include "ui/user_interaction.h"
 #include "utils/helpers.h"
@@ -442,6 +445,55 @@ void bench_manager()
                 import_ms / unzip_ms, unzip_ms, import_ms / zip_ms);
 }
 
+// The main window from construction to its first paint, against an empty
+// QMainWindow; and the restore preview of a 5,000-icon backup (file, live
+// desktop, first paint) against reading and parsing that file alone.
+void bench_window()
+{
+    QTemporaryDir directory;
+    platform::SimulatedShell shell(desktop_of(100));
+    MainWindowContext context;
+    context.shell = &shell;
+    context.engine.backup_dir = directory.filePath(QStringLiteral("icon_backups"));
+    QDir().mkpath(context.engine.backup_dir);
+    context.settings_path = directory.filePath(QStringLiteral("settings.ini"));
+    context.log_path = directory.filePath(QStringLiteral("history.log"));
+    WidgetInteraction interaction;
+    context.interaction = &interaction;
+    context.notify = [](const TrayNotification&) {};
+    const double bare = median_ms(9, [] {
+        QMainWindow window;
+        window.resize(800, 650);
+        window.show();
+        window.grab();
+    });
+    const double ours = median_ms(9, [&] {
+        MainWindow window(context);
+        window.show();
+        window.grab();
+    });
+    std::printf("\nMain window, construction to first paint (median of 9)\n");
+    std::printf("  empty QMainWindow  %8.2f ms\n  Tavrino            %8.2f ms  (%.2fx; goal 1.5x)\n", bare, ours,
+                ours / bare);
+
+    platform::SimulatedShell big_desktop(desktop_of(5000));
+    EngineEnvironment environment;
+    environment.backup_dir = context.engine.backup_dir;
+    IconLayoutManager engine(big_desktop, environment);
+    engine.save({});
+    const QString file = engine.get_latest_backup_filename().value_or(QString());
+    const QString path = QDir(environment.backup_dir).filePath(file);
+    const double parse = median_ms(9, [&] { read_backup_document(path); });
+    const double preview = median_ms(9, [&] {
+        RestorePreviewDialog dialog(file, engine);
+        dialog.show();
+        dialog.grab();
+    });
+    std::printf("Restore preview of 5,000 icons (median of 9)\n");
+    std::printf("  read and parse the file  %8.2f ms\n  open the preview         %8.2f ms  (%.2fx)\n", parse, preview,
+                preview / parse);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -457,6 +509,7 @@ int main(int argc, char** argv)
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
         {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
+        {"window", bench_window},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))
