@@ -33,7 +33,7 @@ class TestTranslations : public QObject {
 
     static void remove_installed_translators()
     {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
@@ -85,7 +85,7 @@ private slots:
     void italian_program_and_qt_texts()
     {
         place(QStringLiteral("qt"), QStringLiteral("qtbase_it.qm"));
-        QTranslator* program = load_language(*qApp, QStringLiteral("it_IT"),
+        QTranslator* program = load_language(*QCoreApplication::instance(), QStringLiteral("it_IT"),
                                              {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
         QVERIFY(program);
         QVERIFY(!program->isEmpty());
@@ -111,7 +111,7 @@ private slots:
     void every_catalogue_translates()
     {
         QFETCH(QString, code);
-        QVERIFY(load_language(*qApp, code, {QStringLiteral(PROGRAM_CATALOGUES), {}}));
+        QVERIFY(load_language(*QCoreApplication::instance(), code, {QStringLiteral(PROGRAM_CATALOGUES), {}}));
         const std::pair<const char*, const char*> samples[] = {
             {"MainWindow", "Activity Log:"},
             {"MainWindow", "Confirm Restore — Live Preview"},
@@ -139,7 +139,7 @@ private slots:
     void missing_catalogue_leaves_english_but_installs_qt_texts()
     {
         place(QStringLiteral("qt"), QStringLiteral("qtbase_it.qm"));
-        QTranslator* program = load_language(*qApp, QStringLiteral("it_CH"),
+        QTranslator* program = load_language(*QCoreApplication::instance(), QStringLiteral("it_CH"),
                                              {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
         QVERIFY(program);
         QVERIFY(program->isEmpty());
@@ -151,10 +151,10 @@ private slots:
     void english_installs_only_the_empty_program_translator()
     {
         place(QStringLiteral("qt"), QStringLiteral("qtbase_.qm"));
-        QTranslator* program = load_language(*qApp, QString(),
+        QTranslator* program = load_language(*QCoreApplication::instance(), QString(),
                                              {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
         QVERIFY(program && program->isEmpty());
-        QCOMPARE(qApp->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 };
