@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
@@ -457,6 +458,25 @@ private slots:
         QToolTip::hideText();
         QTest::mouseMove(&canvas, canvas.project({960, 516}).point);
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A name that looks like markup is shown as the characters it is.
+    void tooltip_names_are_plain_text()
+    {
+        DiffCanvas canvas;
+        canvas.resize(700, 440);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.set_data(icons_of({{"<b>x</b> & y", {960, 516}}}), icons_of({{"<b>x</b> & y", {960, 516}}}),
+                        QSize(1920, 1080));
+        render(canvas);
+        QTest::mouseMove(&canvas, canvas.project({960, 516}).point);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        QCOMPARE(shown.toPlainText(), QStringLiteral("<b>x</b> & y\n✓ already in place"));
+        QTest::mouseMove(&canvas, QPoint(5, 5));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void tooltips_name_the_first_hit()

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include "plain_tooltip.h"
 #include <algorithm>
 
 #include "core/config.h"
@@ -164,7 +166,8 @@ void DiffCanvas::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     QToolTip::showText(event->globalPosition().toPoint(),
-                       icon->first + QLatin1Char('\n') + state_text(classify(icon->first, icon->second).state), this);
+                       plain_tooltip(icon->first + QLatin1Char('\n') + state_text(classify(icon->first, icon->second).state)),
+                       this);
 }
 
 } // namespace tavrino::preview

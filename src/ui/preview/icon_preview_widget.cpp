@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include "plain_tooltip.h"
 #include <algorithm>
 
 #include "core/config.h"
@@ -71,7 +73,7 @@ void IconPreviewWidget::mouseMoveEvent(QMouseEvent* event)
         return project(position.x(), position.y(), size(), screen_res_, bar_height_).point;
     });
     if (icon)
-        QToolTip::showText(event->globalPosition().toPoint(), icon->first, this);
+        QToolTip::showText(event->globalPosition().toPoint(), plain_tooltip(icon->first), this);
     else
         QToolTip::hideText();
 }
