@@ -3,18 +3,12 @@
 #include <QDesktopServices>
 #include <QtTest>
 
+#include "support/url_catcher.h"
 #include "support/window_fixture.h"
 
 using namespace tavrino;
+using tavrino::test::UrlCatcher;
 using tavrino::test::WindowFixture;
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class TestClosing : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/backup_file.h"
+#include "support/url_catcher.h"
 #include "support/window_fixture.h"
 #include "ui/backup_dialog.h"
 #include "ui/autohide.h"
@@ -25,19 +26,8 @@
 #include "utils/logging_config.h"
 
 using namespace tavrino;
+using tavrino::test::UrlCatcher;
 using tavrino::test::WindowFixture;
-
-namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
-} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
