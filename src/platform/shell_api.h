@@ -28,6 +28,9 @@ public:
     virtual void enum_windows(const std::function<bool(WindowHandle)>& callback) = 0;
     // Process id of the window's owner, 0 when the window does not exist.
     virtual ProcessId get_window_thread_process_id(WindowHandle window) = 0;
+    // The window's class name (GetClassNameW); empty when the window does not
+    // exist, which is how a handle left over from an ended shell shows.
+    virtual std::u16string get_class_name(WindowHandle window) = 0;
 
     // Memory of another process.
     virtual ProcessHandle open_process(std::uint32_t access, bool inherit, ProcessId pid) = 0;

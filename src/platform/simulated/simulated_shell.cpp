@@ -382,6 +382,18 @@ ProcessId SimulatedShell::get_window_thread_process_id(WindowHandle handle)
     return kFirstShellPid + generation_ * 4;
 }
 
+std::u16string SimulatedShell::get_class_name(WindowHandle handle)
+{
+    std::lock_guard lock(mutex_);
+    reload_if_changed();
+    const Window* found = window(handle);
+    if (!found) {
+        fail(win32::ERROR_INVALID_WINDOW_HANDLE);
+        return {};
+    }
+    return found->class_name;
+}
+
 // --- process memory ---
 
 ProcessHandle SimulatedShell::open_process(std::uint32_t, bool, ProcessId pid)

@@ -47,6 +47,16 @@ ProcessId Win32Shell::get_window_thread_process_id(WindowHandle window)
     return pid;
 }
 
+std::u16string Win32Shell::get_class_name(WindowHandle window)
+{
+    // Class names are at most 256 characters long.
+    wchar_t name[257] = {};
+    const int length = GetClassNameW(to_hwnd(window), name, 257);
+    if (length <= 0)
+        return {};
+    return std::u16string(reinterpret_cast<const char16_t*>(name), static_cast<std::size_t>(length));
+}
+
 ProcessHandle Win32Shell::open_process(std::uint32_t access, bool inherit, ProcessId pid)
 {
     return reinterpret_cast<ProcessHandle>(OpenProcess(access, inherit ? TRUE : FALSE, pid));

@@ -11,6 +11,7 @@ public:
                                 const std::u16string& class_name) override;
     void enum_windows(const std::function<bool(WindowHandle)>& callback) override;
     ProcessId get_window_thread_process_id(WindowHandle window) override;
+    std::u16string get_class_name(WindowHandle window) override;
     ProcessHandle open_process(std::uint32_t access, bool inherit, ProcessId pid) override;
     RemoteAddress virtual_alloc_ex(ProcessHandle process, RemoteAddress preferred, std::size_t size,
                                    std::uint32_t allocation_type, std::uint32_t protect) override;
