@@ -42,7 +42,7 @@ IconLayoutManager::IconLayoutManager(platform::ShellApi& shell, EngineEnvironmen
       store_(environment_.backup_dir.isEmpty() ? Config::BACKUP_DIR() : environment_.backup_dir)
 {
     hwnd_listview_ = platform::find_desktop_listview(shell_);
-    if (hwnd_listview_ == 0) {
+    if (hwnd_listview_.load() == 0) {
         throw EngineCreationError(
             QCoreApplication::translate("IconLayoutManager",
                                         "Unable to find desktop ListView control. Make sure desktop icons are visible.")
@@ -56,6 +56,20 @@ nlohmann::ordered_json IconLayoutManager::current_display_metadata() const
     return environment_.display_metadata ? environment_.display_metadata() : get_display_metadata();
 }
 
+platform::WindowHandle IconLayoutManager::live_listview(const LogCallback& log_callback) const
+{
+    const platform::ListViewLookup lookup = platform::refresh_desktop_listview(shell_, hwnd_listview_.load());
+    if (!lookup.found_again)
+        return lookup.handle;
+    hwnd_listview_.store(lookup.handle);
+    const QString note = QCoreApplication::translate("IconLayoutManager",
+                                                     "ℹ The desktop was found again after a restart of the shell.");
+    get_logger().info(note);
+    if (log_callback)
+        log_callback(note);
+    return lookup.handle;
+}
+
 QDateTime IconLayoutManager::now() const
 {
     return environment_.clock ? environment_.clock() : QDateTime::currentDateTime();
@@ -66,7 +80,7 @@ IconMap IconLayoutManager::get_current_icon_positions() const
     IconMap icons;
     std::optional<platform::ListViewSession> session;
     try {
-        session.emplace(shell_, hwnd_listview_);
+        session.emplace(shell_, live_listview({}));
         const int count = session->item_count();
         for (int index = 0; index < count; ++index)
             read_item_into(*session, index, icons);
@@ -109,7 +123,7 @@ bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCall
     std::optional<platform::ListViewSession> session;
     bool saved = false;
     try {
-        session.emplace(shell_, hwnd_listview_);
+        session.emplace(shell_, live_listview(log_callback));
         const int count = session->item_count();
         log(QCoreApplication::translate("IconLayoutManager", "Monitor Resolution: %1").arg(resolution));
         log(QCoreApplication::translate("IconLayoutManager", "Found %n icon(s). Starting scan...", nullptr, count));

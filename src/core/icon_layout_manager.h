@@ -3,9 +3,12 @@
 // them as a backup, moves them back from one, and manages the backup store.
 // It holds nothing mutable besides the list view's handle, so one engine may
 // serve several threads; each operation takes and releases its own resources.
+// Every operation first checks that the handle still names the desktop's list
+// view and looks for it again when the shell was restarted meanwhile.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -40,7 +43,7 @@ class IconLayoutManager {
 public:
     explicit IconLayoutManager(platform::ShellApi& shell, EngineEnvironment environment = {});
 
-    platform::WindowHandle hwnd_listview() const { return hwnd_listview_; }
+    platform::WindowHandle hwnd_listview() const { return hwnd_listview_.load(); }
     QString backup_dir() const { return store_.directory(); }
 
     IconMap get_current_icon_positions() const;
@@ -72,12 +75,15 @@ public:
 
 private:
     nlohmann::ordered_json current_display_metadata() const;
+    // The list view's handle, found again (with a note in the log) when the
+    // one held no longer is a list view, as after a shell restart.
+    platform::WindowHandle live_listview(const LogCallback& log_callback) const;
     QDateTime now() const;
 
     platform::ShellApi& shell_;
     EngineEnvironment environment_;
     BackupStore store_;
-    platform::WindowHandle hwnd_listview_ = 0;
+    mutable std::atomic<platform::WindowHandle> hwnd_listview_{0};
 };
 
 } // namespace tavrino

@@ -142,11 +142,13 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     }
 
     FirstFailure failure;
+    platform::WindowHandle list = hwnd_listview_.load();
     std::optional<platform::ListViewSession> session;
     int moved = 0;
     int skipped = 0;
     failure.attempt([&] {
-        shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
+        list = live_listview(log_callback);
+        shell_.send_message(list, win32::WM_SETREDRAW, 0, 0);
         session.emplace(shell_, hwnd_listview_);
         const int count = session->item_count();
         QHash<QString, int> live;
@@ -167,15 +169,15 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
                 ++skipped;
                 continue;
             }
-            shell_.send_message(hwnd_listview_, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(*item),
+            shell_.send_message(list, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(*item),
                                 packed_position(key, position, scaling));
             ++moved;
         }
     });
     // Redrawing comes back on every path, before the process resources go;
     // a failure of these closing calls fails the restore like any other.
-    failure.attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
-    failure.attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
+    failure.attempt([&] { shell_.send_message(list, win32::WM_SETREDRAW, 1, 0); });
+    failure.attempt([&] { shell_.invalidate_rect(list, true); });
     session.reset();
     if (failure) {
         log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(failure.text()));

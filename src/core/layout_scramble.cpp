@@ -32,6 +32,7 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
             log_callback(message);
     };
     FirstFailure failure;
+    platform::WindowHandle list = hwnd_listview_.load();
     int count = 0;
     failure.attempt([&] {
         const int width = shell_.get_system_metrics(win32::SM_CXVIRTUALSCREEN);
@@ -39,9 +40,10 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
         const int left = shell_.get_system_metrics(win32::SM_XVIRTUALSCREEN);
         const int top = shell_.get_system_metrics(win32::SM_YVIRTUALSCREEN);
 
-        shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 0, 0);
+        list = live_listview(log_callback);
+        shell_.send_message(list, win32::WM_SETREDRAW, 0, 0);
         log(QCoreApplication::translate("IconLayoutManager", "Redrawing disabled for scrambling..."));
-        count = static_cast<int>(shell_.send_message(hwnd_listview_, win32::LVM_GETITEMCOUNT, 0, 0));
+        count = static_cast<int>(shell_.send_message(list, win32::LVM_GETITEMCOUNT, 0, 0));
         log(QCoreApplication::translate("IconLayoutManager", "Found %n icon(s). Starting random positioning...",
                                         nullptr, count));
         for (int index = 0; index < count; ++index) {
@@ -53,15 +55,15 @@ bool IconLayoutManager::scramble_icons(const LogCallback& log_callback, const Pr
             }
             const int x = random_between(left + kMargin, left + width - kMargin);
             const int y = random_between(top + kMargin, top + height - kMargin);
-            shell_.send_message(hwnd_listview_, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(index),
+            shell_.send_message(list, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(index),
                                 platform::pack_item_position(x, y));
         }
     });
     // Whatever happened, also before redrawing was stopped: redrawing back
     // on and the whole view repainted. Their failures fail the scramble too,
     // so success is reported only once they went through.
-    failure.attempt([&] { shell_.send_message(hwnd_listview_, win32::WM_SETREDRAW, 1, 0); });
-    failure.attempt([&] { shell_.invalidate_rect(hwnd_listview_, true); });
+    failure.attempt([&] { shell_.send_message(list, win32::WM_SETREDRAW, 1, 0); });
+    failure.attempt([&] { shell_.invalidate_rect(list, true); });
     if (failure) {
         log(QCoreApplication::translate("IconLayoutManager", "✗ Error scrambling icons: %1").arg(failure.text()));
         return false;

@@ -39,6 +39,16 @@ WindowHandle find_desktop_listview(ShellApi& shell)
     return lists.empty() ? 0 : lists.front();
 }
 
+ListViewLookup refresh_desktop_listview(ShellApi& shell, WindowHandle held)
+{
+    if (held != 0 && shell.get_class_name(held) == kListView)
+        return {held, false};
+    const WindowHandle found = find_desktop_listview(shell);
+    if (found == 0 || found == held)
+        return {held, false};
+    return {found, true};
+}
+
 WindowHandle find_desktop_view(ShellApi& shell)
 {
     const WindowHandle progman = shell.find_window(kProgman);

@@ -8,6 +8,16 @@ namespace tavrino::platform {
 // first one found by enumerating all top-level windows. 0 when there is none.
 WindowHandle find_desktop_listview(ShellApi& shell);
 
+struct ListViewLookup {
+    WindowHandle handle = 0;
+    bool found_again = false;  // the held handle was dead and another list view was found
+};
+
+// `held` while it still is a list view; otherwise (the shell restarted and
+// its windows are gone) the desktop list view found now, or `held` again when
+// there is none yet, so the caller's operation fails on it as before.
+ListViewLookup refresh_desktop_listview(ShellApi& shell, WindowHandle held);
+
 // The desktop view window (SHELLDLL_DefView) found the same way.
 WindowHandle find_desktop_view(ShellApi& shell);
 

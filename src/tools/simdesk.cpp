@@ -30,6 +30,7 @@ const char* const kUsage =
     "  remove NAME          remove the icon called NAME\n"
     "  layout progman|workerw|none\n"
     "                       where the desktop view hangs (none: no desktop)\n"
+    "  restart              restart the shell: every desktop window gets a new handle\n"
     "  reset                start again from the default desktop\n"
     "  path                 print the file that holds the desktop\n";
 
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
         if (!layout)
             return fail("layout must be progman, workerw or none");
         desktop.layout = *layout;
+    } else if (command == QLatin1String("restart")) {
+        ++desktop.shell_generation;
     } else if (command != QLatin1String("reset")) {
         std::fputs(kUsage, stderr);
         return 2;

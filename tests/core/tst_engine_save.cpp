@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("read fails") << "read" << true;
         QTest::newRow("write fails") << "write" << true;
         QTest::newRow("name not UTF-16") << "surrogate" << true;
-        QTest::newRow("shell restarted") << "restart" << false;
+        QTest::newRow("shell gone") << "no desktop" << false;
     }
 
     void shell_failures()
@@ -178,8 +178,8 @@ private slots:
             desktop.icons[1].name = u"B\xDC00";
             fixture.shell.set_desktop(desktop);
         }
-        if (fault == "restart")
-            fixture.shell.restart_shell();
+        if (fault == "no desktop")
+            fixture.shell.set_layout(platform::DesktopLayout::None);
         fixture.shell.set_faults(faults);
 
         QVERIFY(!fixture.engine().save(fixture.log(), fixture.progress_callback()));
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(fixture.shell.open_process_handles(), 0);
 
         fixture.shell.set_faults({});
-        fixture.shell.restart_shell();
+        fixture.shell.set_layout(platform::DesktopLayout::None);
         QVERIFY(fixture.engine().get_current_icon_positions().empty());
     }
 };

@@ -230,6 +230,49 @@ private slots:
         QCOMPARE(second.desktop().icons[1].x, 77);
     }
 
+    void a_restart_in_another_program_is_seen_and_the_list_view_found_again()
+    {
+        QTemporaryDir directory;
+        const std::string path = directory.filePath(QStringLiteral("desk.json")).toStdString();
+        SimulatedShell running;  // the program
+        SimulatedShell tool;     // another process sharing the desktop file
+        std::string error;
+        QVERIFY2(running.attach_storage(path, desktop_with({{u"A", 1, 2}}), &error), error.c_str());
+        QVERIFY(tool.attach_storage(path, {}, &error));
+        const WindowHandle held = find_desktop_listview(running);
+        QCOMPARE(running.get_class_name(held), std::u16string(u"SysListView32"));
+        QCOMPARE(refresh_desktop_listview(running, held).found_again, false);
+
+        tool.restart_shell();
+        const auto written = std::filesystem::last_write_time(path);
+        std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+
+        QVERIFY(running.get_class_name(held).empty());  // the old window is gone
+        QCOMPARE(running.get_last_error(), std::uint32_t(win32::ERROR_INVALID_WINDOW_HANDLE));
+        const ListViewLookup lookup = refresh_desktop_listview(running, held);
+        QVERIFY(lookup.found_again);
+        QVERIFY(lookup.handle != held);
+        QCOMPARE(lookup.handle, tool.listview_handle());
+        ListViewSession session(running, lookup.handle);  // the new shell process opens
+        QCOMPARE(session.item_count(), 1);
+
+        // A later start of the program reads the restarted shell from the file.
+        SimulatedShell later;
+        QVERIFY(later.attach_storage(path, {}, &error));
+        QCOMPARE(later.listview_handle(), tool.listview_handle());
+    }
+
+    void refresh_keeps_the_held_handle_without_a_desktop()
+    {
+        SimulatedShell shell;
+        const WindowHandle held = find_desktop_listview(shell);
+        shell.set_layout(DesktopLayout::None);  // the shell is gone and has not come back
+        const ListViewLookup lookup = refresh_desktop_listview(shell, held);
+        QCOMPARE(lookup.handle, held);
+        QVERIFY(!lookup.found_again);
+        QVERIFY(shell.get_class_name(0).empty());
+    }
+
     void desktop_file_entries_are_checked_data()
     {
         QTest::addColumn<QByteArray>("icon");  // one entry of "icons"

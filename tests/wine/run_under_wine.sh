@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the probe against the fake shell under Wine, in both desktop layouts.
+# Runs the probe against the fake shell under Wine, in both desktop layouts,
+# then across a restart of the shell.
 # usage: run_under_wine.sh BINARY_DIR STATE_DIR
 # BINARY_DIR holds fake_shell.exe and shell_probe.exe; STATE_DIR keeps the
 # Wine prefix between runs so that later runs start warm.
@@ -26,7 +27,8 @@ if [ ! -f "$WINEPREFIX/.tavrino-ready" ]; then
 fi
 
 status=0
-for layout in progman workerw; do
+# "restart": the probe ends the shell, starts a new one and must find it.
+for layout in progman workerw restart; do
     echo "== desktop view under ${layout}"
     fifo="$state/tmp/shell-${layout}.out"
     rm -f "$fifo"

@@ -162,11 +162,70 @@ void check_mutex_and_broadcast(CountingShell& shell)
     check(shell.get_system_metrics(SM_CXVIRTUALSCREEN) > 0, "the virtual screen has a width");
 }
 
+void close_shell()
+{
+    if (const HWND progman = FindWindowW(L"Progman", nullptr))
+        PostMessageW(progman, WM_CLOSE, 0, 0);
+}
+
+// Starts another fake shell from this program's folder, as Explorer starts
+// again after it ended.
+PROCESS_INFORMATION start_new_shell()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring command = path;
+    command = L"\"" + command.substr(0, command.find_last_of(L'\\') + 1) + L"fake_shell.exe\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        process = {};
+    return process;
+}
+
+// The shell ends and a new one starts while the program holds the list
+// view's handle: the handle is found dead and the new list view is found.
+void check_shell_restart(CountingShell& shell, WindowHandle held)
+{
+    close_shell();
+    bool gone = false;
+    for (int waited = 0; waited < 300 && !gone; ++waited) {
+        gone = shell.get_class_name(held).empty();
+        if (!gone)
+            Sleep(100);
+    }
+    check(gone, "the ended shell's list view handle no longer names a window");
+    check(refresh_desktop_listview(shell, held).handle == held, "no desktop yet: the held handle is kept");
+
+    const PROCESS_INFORMATION restarted = start_new_shell();
+    check(restarted.hProcess != nullptr, "a new shell starts");
+    ListViewLookup lookup;
+    for (int waited = 0; waited < 600 && !lookup.found_again; ++waited) {
+        lookup = refresh_desktop_listview(shell, held);
+        if (!lookup.found_again)
+            Sleep(100);
+    }
+    check(lookup.found_again && lookup.handle != held, "the new shell's list view is found again");
+    if (lookup.found_again) {
+        Sleep(500);  // the new shell places its items once it has painted
+        check_items(shell, lookup.handle);
+        check(!refresh_desktop_listview(shell, lookup.handle).found_again, "a live handle is kept as it is");
+    }
+    close_shell();
+    if (restarted.hProcess) {
+        check(WaitForSingleObject(restarted.hProcess, 30000) == WAIT_OBJECT_0, "the new shell ends");
+        CloseHandle(restarted.hProcess);
+        CloseHandle(restarted.hThread);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool workerw = argc > 1 && std::strcmp(argv[1], "--workerw") == 0;
+    const bool restart = argc > 1 && std::strcmp(argv[1], "--restart") == 0;
     CountingShell shell;
     DWORD handles_before = 0, handles_after = 0;
     GetProcessHandleCount(GetCurrentProcess(), &handles_before);
@@ -179,6 +238,8 @@ int main(int argc, char** argv)
         check_visibility(shell);
     }
     check_mutex_and_broadcast(shell);
+    if (restart && list)
+        check_shell_restart(shell, list);
 
     GetProcessHandleCount(GetCurrentProcess(), &handles_after);
     check(shell.processes_opened > 0 && shell.processes_opened == shell.processes_closed,
@@ -187,8 +248,7 @@ int main(int argc, char** argv)
           "every remote block freed (" + std::to_string(shell.blocks_allocated) + ")");
     check(handles_after == handles_before, "no handle left open in this process");
 
-    if (const HWND progman = FindWindowW(L"Progman", nullptr))
-        PostMessageW(progman, WM_CLOSE, 0, 0);
+    close_shell();
     std::printf("probe: %d passed, %d failed\n", g_passed, g_failures);
     return g_failures == 0 ? 0 : 1;
 }

@@ -134,6 +134,7 @@ std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::
             throw std::runtime_error("unknown layout");
         desktop.layout = *layout;
         desktop.icons_visible = document.value("icons_visible", true);
+        desktop.shell_generation = document.value("shell_generation", std::uint32_t{0});
         const auto& icons = document.at("icons");
         for (std::size_t index = 0; index < icons.size(); ++index) {
             try {
@@ -155,6 +156,8 @@ bool save_desktop_file(const std::string& path, const SimulatedDesktop& desktop,
     ordered_json document = ordered_json::object();
     document["layout"] = layout_name(desktop.layout);
     document["icons_visible"] = desktop.icons_visible;
+    if (desktop.shell_generation != 0)
+        document["shell_generation"] = desktop.shell_generation;
     document["icons"] = ordered_json::array();
     for (const auto& icon : desktop.icons)
         document["icons"].push_back(icon_to_json(icon));

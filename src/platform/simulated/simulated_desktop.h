@@ -24,6 +24,9 @@ struct SimulatedIcon {
 struct SimulatedDesktop {
     DesktopLayout layout = DesktopLayout::Progman;
     bool icons_visible = true;
+    // Counts shell restarts: every window and the shell process get new
+    // handles with each one, also in other programs that share the file.
+    std::uint32_t shell_generation = 0;
     std::vector<SimulatedIcon> icons;
 };
 

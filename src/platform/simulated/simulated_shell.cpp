@@ -95,8 +95,9 @@ void SimulatedShell::reload_if_changed()
         return;
     if (auto loaded = load_desktop_file(storage_->path.string(), nullptr)) {
         const DesktopLayout old_layout = desktop_.layout;
+        const std::uint32_t old_generation = desktop_.shell_generation;
         desktop_ = std::move(*loaded);
-        if (desktop_.layout != old_layout) {
+        if (desktop_.layout != old_layout || desktop_.shell_generation != old_generation) {
             rebuild_windows();
         } else {
             for (auto& candidate : windows_) {
@@ -147,14 +148,15 @@ void SimulatedShell::set_faults(const SimulatedFaults& faults)
 void SimulatedShell::restart_shell()
 {
     std::lock_guard lock(mutex_);
-    ++generation_;
+    ++desktop_.shell_generation;
     rebuild_windows();
+    persist();
 }
 
 void SimulatedShell::rebuild_windows()
 {
     // Window handles are even numbers that change with every shell generation.
-    const WindowHandle base = 0x10000 + generation_ * 0x1000;
+    const WindowHandle base = 0x10000 + desktop_.shell_generation * 0x1000;
     const WindowHandle tray = base + 0x10, progman = base + 0x20, defview = base + 0x22,
                        listview = base + 0x24, worker_empty = base + 0x30, worker = base + 0x40;
     const bool visible = desktop_.icons_visible;
@@ -213,7 +215,7 @@ WindowHandle SimulatedShell::desktop_view_handle() const
 ProcessId SimulatedShell::shell_process_id() const
 {
     std::lock_guard lock(mutex_);
-    return kFirstShellPid + generation_ * 4;
+    return kFirstShellPid + desktop_.shell_generation * 4;
 }
 
 int SimulatedShell::open_process_handles() const
@@ -379,7 +381,7 @@ ProcessId SimulatedShell::get_window_thread_process_id(WindowHandle handle)
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    return kFirstShellPid + generation_ * 4;
+    return kFirstShellPid + desktop_.shell_generation * 4;
 }
 
 std::u16string SimulatedShell::get_class_name(WindowHandle handle)
@@ -399,7 +401,7 @@ std::u16string SimulatedShell::get_class_name(WindowHandle handle)
 ProcessHandle SimulatedShell::open_process(std::uint32_t, bool, ProcessId pid)
 {
     std::lock_guard lock(mutex_);
-    if (pid != kFirstShellPid + generation_ * 4) {
+    if (pid != kFirstShellPid + desktop_.shell_generation * 4) {
         fail(win32::ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -416,7 +418,7 @@ ProcessHandle SimulatedShell::open_process(std::uint32_t, bool, ProcessId pid)
 bool SimulatedShell::is_shell_process(ProcessHandle process) const
 {
     const auto found = process_handles_.find(process);
-    return found != process_handles_.end() && found->second == kFirstShellPid + generation_ * 4;
+    return found != process_handles_.end() && found->second == kFirstShellPid + desktop_.shell_generation * 4;
 }
 
 RemoteAddress SimulatedShell::virtual_alloc_ex(ProcessHandle process, RemoteAddress, std::size_t size,

@@ -46,7 +46,8 @@ public:
     void set_layout(DesktopLayout layout);
     void set_virtual_screen(ScreenRect screen);
     void set_faults(const SimulatedFaults& faults);
-    // Explorer restarted: every window and the shell process get new handles.
+    // Explorer restarted: every window and the shell process get new handles
+    // (kept in the desktop file, so other programs using it see the restart).
     void restart_shell();
     // A console window attached to this process, shared by `processes` processes.
     void set_console(WindowHandle console, std::uint32_t processes);
@@ -148,7 +149,6 @@ private:
     ScreenRect virtual_screen_;
     SimulatedFaults faults_;
     std::vector<Window> windows_;
-    std::uint32_t generation_ = 0;
     std::map<ProcessHandle, ProcessId> process_handles_;
     std::map<RemoteAddress, std::vector<std::uint8_t>> blocks_;
     std::map<MutexHandle, NamedMutex> mutexes_;
