@@ -24,6 +24,10 @@ struct Config {
     static constexpr int TRAY_NOTIFICATION_DURATION = 2000;
     static constexpr int UPDATE_CHECK_DELAY_MS = 10000;
     static constexpr const char* THEME_MODE_DEFAULT = "system";
+    // Display changes come in bursts: act once they have been quiet this long.
+    static constexpr int DISPLAY_SETTLE_MS = 2000;
+    // How often the last known layout is read again while nothing happens.
+    static constexpr int LAYOUT_REFRESH_MS = 5 * 60 * 1000;
 };
 
 struct Win32Constants {

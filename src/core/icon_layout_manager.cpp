@@ -70,6 +70,52 @@ platform::WindowHandle IconLayoutManager::live_listview(const LogCallback& log_c
     return lookup.handle;
 }
 
+std::optional<QString> IconLayoutManager::free_backup_name(const QString& resolution,
+                                                          const LogCallback& log_callback) const
+{
+    const auto name_at = [&resolution](const QDateTime& time) {
+        return QStringLiteral("%1_%2_%3.json")
+            .arg(resolution, time.toString(QStringLiteral("yyyyMMdd")), time.toString(QStringLiteral("HHmmss")));
+    };
+    // Two saves in one second would share a name: the later one waits for the
+    // next second instead of replacing the earlier backup.
+    const auto taken = [this](const QString& name) {
+        const QFileInfo entry(store_.path_of(name));
+        return entry.exists() && !entry.isSymLink();
+    };
+    QString filename = name_at(now());
+    for (int waited_ms = 0; taken(filename) && waited_ms < kSameSecondWaitMs; waited_ms += kSameSecondPollMs) {
+        QThread::msleep(kSameSecondPollMs);
+        filename = name_at(now());
+    }
+    if (taken(filename)) {
+        if (log_callback)
+            log_callback(QCoreApplication::translate("IconLayoutManager",
+                                                     "✗ Error saving: a backup named '%1' already exists.")
+                             .arg(filename));
+        return std::nullopt;
+    }
+    return filename;
+}
+
+std::optional<QString> IconLayoutManager::save_layout(const IconMap& icons, const nlohmann::ordered_json& metadata,
+                                                      const QString& description, int max_backup_count,
+                                                      const LogCallback& log_callback) const
+{
+    const auto filename = free_backup_name(primary_resolution_of(metadata), log_callback);
+    if (!filename)
+        return std::nullopt;
+    const auto document = make_backup_document(format_backup_timestamp(now()), description, metadata, icons);
+    QString io_error;
+    if (!write_backup_document(store_.path_of(*filename), document, &io_error)) {
+        if (log_callback)
+            log_callback(QCoreApplication::translate("IconLayoutManager", "✗ Error saving (I/O): %1").arg(io_error));
+        return std::nullopt;
+    }
+    store_.cleanup_old_backups(max_backup_count, log_callback, *filename);
+    return filename;
+}
+
 QDateTime IconLayoutManager::now() const
 {
     return environment_.clock ? environment_.clock() : QDateTime::currentDateTime();
@@ -99,26 +145,10 @@ bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCall
     };
     const nlohmann::ordered_json metadata = current_display_metadata();
     const QString resolution = primary_resolution_of(metadata);
-    const auto name_at = [&resolution](const QDateTime& time) {
-        return QStringLiteral("%1_%2_%3.json")
-            .arg(resolution, time.toString(QStringLiteral("yyyyMMdd")), time.toString(QStringLiteral("HHmmss")));
-    };
-    // Two saves in one second would share a name: the later one waits for the
-    // next second instead of replacing the earlier backup.
-    const auto taken = [this](const QString& name) {
-        const QFileInfo entry(store_.path_of(name));
-        return entry.exists() && !entry.isSymLink();
-    };
-    QString filename = name_at(now());
-    for (int waited_ms = 0; taken(filename) && waited_ms < kSameSecondWaitMs; waited_ms += kSameSecondPollMs) {
-        QThread::msleep(kSameSecondPollMs);
-        filename = name_at(now());
-    }
-    if (taken(filename)) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error saving: a backup named '%1' already exists.")
-                .arg(filename));
+    const auto free_name = free_backup_name(resolution, log_callback);
+    if (!free_name)
         return false;
-    }
+    const QString& filename = *free_name;
 
     std::optional<platform::ListViewSession> session;
     bool saved = false;

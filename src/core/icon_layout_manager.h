@@ -45,11 +45,19 @@ public:
 
     platform::WindowHandle hwnd_listview() const { return hwnd_listview_.load(); }
     QString backup_dir() const { return store_.directory(); }
+    const BackupStore& store() const { return store_; }
 
     IconMap get_current_icon_positions() const;
 
     bool save(const LogCallback& log_callback, const ProgressCallback& progress_callback = {},
               const QString& description = {}, int max_backup_count = 0) const;
+
+    // Writes `icons` as a backup made on the displays `metadata` describes,
+    // named after their primary resolution; the file name, or nothing after
+    // a message to the log.
+    std::optional<QString> save_layout(const IconMap& icons, const nlohmann::ordered_json& metadata,
+                                       const QString& description, int max_backup_count,
+                                       const LogCallback& log_callback) const;
 
     // `filename` is relative to the backup directory (an absolute path is
     // used as it is); empty restores the newest backup. Throws
@@ -75,6 +83,8 @@ public:
 
 private:
     nlohmann::ordered_json current_display_metadata() const;
+    // A name for a backup made now, never one already taken.
+    std::optional<QString> free_backup_name(const QString& resolution, const LogCallback& log_callback) const;
     // The list view's handle, found again (with a note in the log) when the
     // one held no longer is a list view, as after a shell restart.
     platform::WindowHandle live_listview(const LogCallback& log_callback) const;

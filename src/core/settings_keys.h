@@ -23,6 +23,7 @@ inline constexpr const char* AUTOHIDE_ENABLED = "autohide_enabled";
 inline constexpr const char* AUTOHIDE_SECONDS = "autohide_seconds";
 inline constexpr const char* AUTOHIDE_BACKUP_BEFORE_HIDE = "autohide_backup_before_hide";
 inline constexpr const char* AUTOHIDE_NOTIFY_ENABLED = "autohide_notify_enabled";
+inline constexpr const char* RESTORE_ON_DISPLAY_CHANGE = "restore_on_display_change";  // off, ask, auto
 inline constexpr const char* GEOMETRY = "geometry";
 inline constexpr const char* STATS_TOTAL_SAVES = "stats/total_saves_performed";
 inline constexpr const char* STATS_TOTAL_RESTORES = "stats/total_restores_performed";

@@ -31,6 +31,7 @@
 #include "core/native_shell.h"
 #include "core/settings_keys.h"
 #include "dialogs.h"
+#include "display_change_response.h"
 #include "log_panel.h"
 #include "stats_dialog.h"
 #include "update/silent_update_check.h"
@@ -141,6 +142,12 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     update_statusbar_countdown(*this);
     update_tray_autohide_tooltip(*this);
 
+    // Display changes: watched always, acted on only when the user chose to.
+    display_change_ = std::make_unique<DisplayChangeResponse>(
+        *this, context_.display_settle_ms >= 0 ? context_.display_settle_ms : Config::DISPLAY_SETTLE_MS,
+        context_.layout_refresh_ms >= 0 ? context_.layout_refresh_ms : Config::LAYOUT_REFRESH_MS);
+    connect(this, &MainWindow::operation_completed, display_change_.get(), &DisplayChangeResponse::after_operation);
+
     // 13. The automatic restore, once, a second after the window exists.
     if (read_bool_setting(*settings_, SettingsKeys::AUTO_RESTORE_ON_STARTUP))
         QTimer::singleShot(1000, this, [this] { guarded("auto-restore", [this] { start_restore_latest(); }); });
@@ -152,6 +159,7 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
 
 MainWindow::~MainWindow()
 {
+    display_change_.reset();  // waits for a layout read still running
     delete silent_check_;  // aborts a running check and waits for its thread
     silent_check_ = nullptr;
     if (_gui_log_handler)
@@ -260,6 +268,11 @@ void MainWindow::build_menu_bar()
     autohide_group->addSeparator();
     action_autohide_backup = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Backup Before Auto-Hide"));
     action_autohide_notify = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Notify Before Hiding (1 min / 10 s)"));
+    settings_menu->addSeparator();
+    QMenu* display_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🖥️ Restore Layout on Display Change"));
+    display_change_actions[QStringLiteral("off")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Off"));
+    display_change_actions[QStringLiteral("ask")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Ask"));
+    display_change_actions[QStringLiteral("auto")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Automatically"));
     settings_menu->addSeparator();
     QMenu* theme_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🎨 Theme"));
     _theme_actions[QStringLiteral("system")] = add_check_action(theme_group, QCoreApplication::translate("MainWindow", "Use System Setting"));
@@ -614,9 +627,9 @@ void MainWindow::_silent_update_check()
 
 void MainWindow::_on_silent_update_result(const QString& remote)
 {
-    _tray_message_is_update = true;
     show_tray_message(QStringLiteral("Tavrino"), QCoreApplication::translate("MainWindow", "A new version is available! (%1)").arg(remote),
                       QSystemTrayIcon::Information, 8000);
+    _tray_message_is_update = true;  // after showing: a click answers this notification
     log(QCoreApplication::translate("MainWindow", "🔔 A new version is available: %1 (current: %2)").arg(remote, update_config_.local_version));
 }
 
@@ -657,6 +670,10 @@ bool MainWindow::tray_available() const
 void MainWindow::show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                                    int duration_ms)
 {
+    // A click answers the newest notification only.
+    _tray_message_is_update = false;
+    if (display_change_)
+        display_change_->forget_offer();
     if (context_.notify) {
         context_.notify({title, text, icon, duration_ms});
         return;
@@ -668,6 +685,11 @@ void MainWindow::show_tray_message(const QString& title, const QString& text, QS
 void MainWindow::show_message(MessageIcon icon, const QString& title, const QString& text)
 {
     interaction_->message(this, icon, title, text);
+}
+
+nlohmann::ordered_json MainWindow::current_display_metadata() const
+{
+    return context_.engine.display_metadata ? context_.engine.display_metadata() : get_display_metadata();
 }
 
 double MainWindow::monotonic_now() const

@@ -34,6 +34,7 @@ class QToolButton;
 namespace tavrino {
 
 class BackupManagerWindow;
+class DisplayChangeResponse;
 class LogPanel;
 class QtTextEditHandler;
 
@@ -62,6 +63,10 @@ struct MainWindowContext {
     std::optional<UpdateCheckConfig> update_config;
     // Whether a system tray can show the icon; empty: ask Qt.
     std::function<bool()> tray_available;
+    // How long the displays must be quiet before a change counts, and how
+    // often the last known layout is read while idle; negative: the defaults.
+    int display_settle_ms = -1;
+    int layout_refresh_ms = -1;
 };
 
 class MainWindow : public QMainWindow {
@@ -124,6 +129,7 @@ public:
     QAction* action_autohide_backup = nullptr;
     QAction* action_autohide_notify = nullptr;
     std::map<QString, QAction*> _theme_actions;
+    std::map<QString, QAction*> display_change_actions;  // by stored name: off, ask, auto
     QAction* action_manual = nullptr;
     QAction* action_shortcuts = nullptr;
     QAction* action_stats = nullptr;
@@ -171,6 +177,11 @@ public:
     void show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                            int duration_ms);
     double monotonic_now() const;
+    // The displays now, as a backup records them.
+    nlohmann::ordered_json current_display_metadata() const;
+    DisplayChangeResponse& display_change() { return *display_change_; }
+    // Shows the restore preview of `filename` and restores it when confirmed.
+    void preview_and_restore(const QString& filename);
     QString releases_url() const { return releases_url_; }
 
 public slots:
@@ -216,6 +227,7 @@ public slots:
     void _update_cleanup_menu_check(int current_limit);
     void _set_theme_mode(const QString& mode);
     void _update_theme_menu_check(const QString& current_mode);
+    void _update_display_change_menu_check(const QString& current_mode);
     void _run_final_cleanup();
     void _on_tray_message_clicked();
 
@@ -269,6 +281,8 @@ private:
     UpdateCheckConfig update_config_;
     class SilentUpdateCheck* silent_check_ = nullptr;
     std::shared_ptr<QtTextEditHandler> _gui_log_handler;
+    // Declared after the engine: destroyed first, it waits for its own reads.
+    std::unique_ptr<DisplayChangeResponse> display_change_;
 };
 
 } // namespace tavrino

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "autohide.h"
+#include "display_change_response.h"
 #include "core/config.h"
 #include "core/settings_keys.h"
 #include "main_window.h"
@@ -60,6 +61,12 @@ void MainWindow::connect_preferences()
         connect(action, &QAction::triggered, this, [this, limit = limit] { _set_cleanup_limit(limit); });
     for (const auto& [mode, action] : _theme_actions)
         connect(action, &QAction::triggered, this, [this, mode = mode] { _set_theme_mode(mode); });
+    for (const auto& [mode, action] : display_change_actions) {
+        connect(action, &QAction::triggered, this, [this, mode = mode] {
+            display_change_->set_mode(display_change_mode_from(mode));
+            _update_display_change_menu_check(mode);
+        });
+    }
     connect(action_autohide_enabled, &QAction::triggered, this, [this](bool checked) { toggle_autohide(*this, checked); });
     for (const auto& [seconds, action] : autohide_time_actions)
         connect(action, &QAction::triggered, this, [this, seconds = seconds] { set_autohide_seconds(*this, seconds); });
@@ -76,6 +83,8 @@ void MainWindow::load_settings()
     action_check_updates_on_startup->setChecked(read_bool_setting(*settings_, SettingsKeys::CHECK_UPDATES_ON_STARTUP));
     _update_cleanup_menu_check(read_int_setting(*settings_, SettingsKeys::CLEANUP_LIMIT));
     _update_theme_menu_check(read_text_setting(*settings_, SettingsKeys::THEME_MODE));
+    _update_display_change_menu_check(display_change_mode_name(
+        display_change_mode_from(read_text_setting(*settings_, SettingsKeys::RESTORE_ON_DISPLAY_CHANGE))));
     const bool autohide = read_bool_setting(*settings_, SettingsKeys::AUTOHIDE_ENABLED);
     action_autohide_enabled->setChecked(autohide);
     action_tray_autohide->setChecked(autohide);
@@ -116,6 +125,12 @@ void MainWindow::_set_theme_mode(const QString& mode)
 void MainWindow::_update_theme_menu_check(const QString& current_mode)
 {
     for (const auto& [mode, action] : _theme_actions)
+        action->setChecked(mode == current_mode);
+}
+
+void MainWindow::_update_display_change_menu_check(const QString& current_mode)
+{
+    for (const auto& [mode, action] : display_change_actions)
         action->setChecked(mode == current_mode);
 }
 
@@ -196,8 +211,10 @@ void MainWindow::_run_final_cleanup()
 
 void MainWindow::_on_tray_message_clicked()
 {
-    if (!_tray_message_is_update)
+    if (!_tray_message_is_update) {
+        guarded("display change offer", [this] { display_change_->open_offer(); });
         return;
+    }
     _tray_message_is_update = false;
     QDesktopServices::openUrl(QUrl(releases_url_));
 }

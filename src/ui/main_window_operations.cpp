@@ -265,6 +265,16 @@ void MainWindow::confirm_and_delete_all_backups()
                      QCoreApplication::translate("MainWindow", "Some files could not be deleted. Check the Activity Log for details."));
 }
 
+void MainWindow::preview_and_restore(const QString& filename)
+{
+    if (is_busy()) {
+        log(QCoreApplication::translate("MainWindow", "⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
+        return;
+    }
+    if (_show_restore_preview_dialog(filename))
+        _start_restore(filename);
+}
+
 bool MainWindow::_show_restore_preview_dialog(const QString& filename)
 {
     RestorePreviewDialog dialog(filename, *manager_, this);

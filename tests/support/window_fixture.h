@@ -29,6 +29,7 @@ public:
     QList<TrayNotification> notifications;
     double clock = 1000.0;
     bool tray = true;
+    int display_settle_ms = 20;  // display changes settle at once in tests
 
     QString settings_path() const { return engine.directory.filePath(QStringLiteral("settings.ini")); }
     QString log_path() const { return engine.directory.filePath(QStringLiteral("history.log")); }
@@ -56,6 +57,7 @@ public:
         context.donation_url = QStringLiteral("tavrino-test://donate");
         context.releases_url = QStringLiteral("tavrino-test://releases");
         context.tray_available = [this] { return tray; };
+        context.display_settle_ms = display_settle_ms;
         // Nothing listens there: a check started by a long test fails at once.
         UpdateCheckConfig update;
         update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));

@@ -1,0 +1,46 @@
+#include "layout_for_display.h"
+
+#include <variant>
+
+#include "backup_reading.h"
+
+namespace tavrino {
+
+std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration)
+{
+    const QString prefix = configuration.primary_resolution + u'_';
+    for (const QString& name : store.get_all_backup_filenames()) {
+        if (!name.startsWith(prefix))
+            continue;
+        const auto read = read_backup_file(store.path_of(name));
+        const auto* document = std::get_if<nlohmann::ordered_json>(&read);
+        if (!document || !is_valid_backup(*document))
+            continue;
+        const auto metadata = document->find("display_metadata");
+        if (metadata == document->end())
+            continue;
+        if (display_configuration_of(*metadata) == configuration)
+            return name;
+    }
+    return std::nullopt;
+}
+
+bool backup_holds_layout(const nlohmann::ordered_json& document, const IconMap& icons)
+{
+    if (!is_valid_backup(document))
+        return false;
+    const auto& saved = document.at("icons");
+    if (saved.size() != static_cast<std::size_t>(icons.size()))
+        return false;
+    for (const auto& [name, position] : icons.entries()) {
+        const auto found = saved.find(name.toStdString());
+        if (found == saved.end() || !found->is_array() || found->size() != 2 || !(*found)[0].is_number_integer()
+            || !(*found)[1].is_number_integer())
+            return false;
+        if ((*found)[0].get<long long>() != position.x() || (*found)[1].get<long long>() != position.y())
+            return false;
+    }
+    return true;
+}
+
+} // namespace tavrino

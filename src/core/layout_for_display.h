@@ -1,0 +1,23 @@
+#pragma once
+// Finds the layout saved for a set of displays, and tells whether a backup
+// already holds a given layout.
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "backup_store.h"
+#include "display_configuration.h"
+#include "icon_map.h"
+
+namespace tavrino {
+
+// The newest readable backup whose `display_metadata` stands for
+// `configuration`. Backups are named after the primary resolution, so only
+// those names are opened, newest first, until one matches.
+std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration);
+
+// True when the backup's icons are exactly `icons`: the same names at the
+// same places, in whatever order.
+bool backup_holds_layout(const nlohmann::ordered_json& document, const IconMap& icons);
+
+} // namespace tavrino
