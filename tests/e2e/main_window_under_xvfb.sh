@@ -80,6 +80,16 @@ xdotool key Return
 [ "$(simdesk list)" = "$before" ] || fail "the restore did not bring the layout back"
 grep -q '^total_restores_performed=1$' "$work/app/settings.ini" || fail "the restore was not counted"
 
+# The shell restarts while the program runs: the next quick save finds the
+# new desktop by itself.
+simdesk restart
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+s
+for _ in $(seq 100); do [ "$(backups)" = 2 ] && break; sleep 0.1; done
+[ "$(backups)" = 2 ] || fail "the save after the shell restart made no backup"
+grep -q 'The desktop was found again after a restart of the shell' "$work/app/history.log" ||
+    fail "the log does not say that the desktop was found again"
+
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+q
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
