@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
+#include <ctime>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -25,9 +29,11 @@
 #include "core/backup_import.h"
 #include "core/backup_store.h"
 #include "core/comparator.h"
+#include "core/config.h"
 #include "core/icon_layout_manager.h"
 #include "core/json_reader.h"
 #include "core/json_writer.h"
+#include "core/layout_keeper.h"
 #include "core/stats.h"
 #include "platform/simulated/simulated_shell.h"
 #include "ui/backup_dialog.h"
@@ -82,6 +88,66 @@ platform::SimulatedDesktop desktop_of(int icons)
         desktop.icons.push_back({name.toStdU16String(), (i % 40) * 48, (i / 40) % 1000});
     }
     return desktop;
+}
+
+// Processor time of this whole process, every thread included.
+double process_cpu_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The layout kept for display changes is read again every few minutes while
+// nothing happens: what one read costs, against a save of the same desktop,
+// and what it adds up to in an hour at the refresh interval.
+void bench_keeper()
+{
+    std::printf("Last known layout, refreshed every %d min (median of 9, processor time)\n",
+                Config::LAYOUT_REFRESH_MS / 60000);
+    std::printf("  %8s  %14s  %12s  %16s  %14s\n", "icons", "refresh cpu ms", "save cpu ms", "refresh / save",
+                "cpu ms / hour");
+    for (int count : {100, 1000}) {
+        QTemporaryDir directory;
+        platform::SimulatedShell shell(desktop_of(count));
+        EngineEnvironment environment;
+        environment.backup_dir = directory.path();
+        const auto metadata = [] {
+            return display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+        };
+        environment.display_metadata = metadata;
+        // Every save a second later than the one before: each gets a name of its own.
+        auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 1, 1), QTime(8, 0)));
+        environment.clock = [time] { return *time = time->addSecs(1); };
+        const IconLayoutManager engine(shell, environment);
+        LayoutKeeper keeper(engine, metadata);
+        const auto cpu_of = [](const std::function<void()>& work) {
+            std::vector<double> samples;
+            for (int i = 0; i < 9; ++i) {
+                const double before = process_cpu_ms();
+                work();
+                samples.push_back(process_cpu_ms() - before);
+            }
+            std::sort(samples.begin(), samples.end());
+            return samples[samples.size() / 2];
+        };
+        const double refresh = cpu_of([&] {
+            QEventLoop loop;
+            QObject::connect(&keeper, &LayoutKeeper::refreshed, &loop, &QEventLoop::quit);
+            QTimer::singleShot(10000, &loop, [&loop] {
+                std::fprintf(stderr, "refresh failed\n");
+                loop.quit();
+            });
+            keeper.refresh();
+            loop.exec();
+        });
+        const double save = cpu_of([&] {
+            if (!engine.save({}))
+                std::fprintf(stderr, "save failed\n");
+        });
+        const double per_hour = refresh * (3600000.0 / Config::LAYOUT_REFRESH_MS);
+        std::printf("  %8d  %14.2f  %12.2f  %16.2f  %14.2f\n", count, refresh, save, refresh / save, per_hour);
+    }
 }
 
 void bench_engine()
@@ -509,7 +575,7 @@ int main(int argc, char** argv)
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
         {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
-        {"window", bench_window},
+        {"window", bench_window}, {"keeper", bench_keeper},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))
