@@ -554,6 +554,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>شاشات غير معروفة</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ خطأ في معالجة تغيير الشاشات: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ تغيّرت الشاشات: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ لم تتم الاستجابة لتغيير الشاشات: لا تزال عملية أخرى قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ لم تُحفظ أي نسخة احتياطية على هذه الشاشات (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ لم تتم استعادة التخطيط &apos;%1&apos; الخاص بهذه الشاشات: أيقونات سطح المكتب مخفية.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>تغيّرت الشاشات</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ التخطيط &apos;%1&apos; مطابق لهذه الشاشات.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>يوجد تخطيط محفوظ على هذه الشاشات: %1
+انقر هنا لمعاينته واستعادته.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>جارٍ استعادة التخطيط المحفوظ على هذه الشاشات: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>قبل تغيير الشاشات</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ تم حفظ تخطيط الشاشات السابقة باسم &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -767,6 +820,10 @@ Are you sure you want to proceed?</source>
             <numerusform>✓ تمت بعثرة مواضع %n أيقونة.</numerusform>
             <numerusform>✓ تمت بعثرة مواضع %n أيقونة.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ تم العثور على سطح المكتب مجددًا بعد إعادة تشغيل واجهة النظام.</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1766,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ استعادة</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ استعادة التخطيط عند تغيير الشاشات</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>تلقائيًا</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,59 @@ Opravdu chcete pokračovat?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>neznámé monitory</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Chyba při zpracování změny monitorů: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Monitory se změnily: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Změna monitorů nebyla zpracována: probíhá jiná operace.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Na těchto monitorech nebyla uložena žádná záloha (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Rozložení &apos;%1&apos; pro tyto monitory nebylo obnoveno: ikony plochy jsou skryty.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Monitory se změnily</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Rozložení &apos;%1&apos; odpovídá těmto monitorům.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Existuje rozložení uložené na těchto monitorech: %1
+Kliknutím sem zobrazíte jeho náhled a obnovíte ho.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Obnovování rozložení uloženého na těchto monitorech: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Před změnou monitorů</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Rozložení předchozích monitorů bylo uloženo jako &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -722,6 +775,10 @@ Opravdu chcete pokračovat?</translation>
             <numerusform>✓ Zamíchány pozice %n ikon.</numerusform>
             <numerusform>✓ Zamíchány pozice %n ikon.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Plocha byla po restartu prostředí Windows znovu nalezena.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1709,22 @@ Tuto akci nelze vrátit zpět!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Obnovit</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Obnovit rozložení při změně monitorů</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Zeptat se</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaticky</translation>
     </message>
 </context>
 <context>

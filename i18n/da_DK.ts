@@ -538,6 +538,59 @@ Er du sikker på, at du vil fortsætte?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>ukendte skærme</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Fejl under håndtering af skærmændringen: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Skærmene er ændret: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Der blev ikke reageret på skærmændringen: en anden handling kører stadig.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Der er ikke gemt nogen sikkerhedskopi på disse skærme (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Layoutet &apos;%1&apos; for disse skærme blev ikke gendannet: skrivebordsikonerne er skjult.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Skærmene er ændret</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Layoutet &apos;%1&apos; passer til disse skærme.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Der findes et layout gemt på disse skærme: %1
+Klik her for at se et eksempel og gendanne det.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Gendanner layoutet, der blev gemt på disse skærme: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Før skærmændring</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Layoutet for de tidligere skærme blev gemt som &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Er du sikker på, at du vil fortsætte?</translation>
             <numerusform>✓ Placeringen af %n ikon er blandet.</numerusform>
             <numerusform>✓ Placeringerne af %n ikoner er blandet.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Skrivebordet blev fundet igen, efter at skallen blev genstartet.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Denne handling kan ikke fortrydes!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Gendan</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Gendan layout ved skærmændring</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Spørg</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatisk</translation>
     </message>
 </context>
 <context>

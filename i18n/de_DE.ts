@@ -538,6 +538,59 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>unbekannte Bildschirme</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Fehler beim Verarbeiten der Bildschirmänderung: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Bildschirme geändert: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Bildschirmänderung nicht verarbeitet: Ein anderer Vorgang wird noch ausgeführt.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Auf diesen Bildschirmen wurde keine Sicherung gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Layout &apos;%1&apos; für diese Bildschirme nicht wiederhergestellt: Die Desktopsymbole sind ausgeblendet.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Bildschirme geändert</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Layout &apos;%1&apos; passt zu diesen Bildschirmen.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Für diese Bildschirme ist ein gespeichertes Layout vorhanden: %1
+Hier klicken, um es in der Vorschau anzuzeigen und wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Das auf diesen Bildschirmen gespeicherte Layout wird wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Vor der Bildschirmänderung</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Layout der bisherigen Bildschirme als &apos;%1&apos; gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Möchten Sie wirklich fortfahren?</translation>
             <numerusform>✓ Position von %n Symbol durchmischt.</numerusform>
             <numerusform>✓ Positionen von %n Symbolen durchmischt.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Der Desktop wurde nach einem Neustart der Shell wiedergefunden.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Layout bei Bildschirmänderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Nachfragen</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>άγνωστες οθόνες</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Σφάλμα κατά τον χειρισμό της αλλαγής οθονών: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Οι οθόνες άλλαξαν: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Δεν έγινε καμία ενέργεια για την αλλαγή οθονών: εκτελείται ακόμα άλλη λειτουργία.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Δεν έχει αποθηκευτεί αντίγραφο ασφαλείας σε αυτές τις οθόνες (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Η διάταξη &apos;%1&apos; για αυτές τις οθόνες δεν επαναφέρθηκε: τα εικονίδια επιφάνειας εργασίας είναι κρυφά.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Αλλαγή οθονών</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Η διάταξη &apos;%1&apos; αντιστοιχεί σε αυτές τις οθόνες.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Υπάρχει διάταξη αποθηκευμένη σε αυτές τις οθόνες: %1
+Κάντε κλικ εδώ για προεπισκόπηση και επαναφορά της.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Επαναφορά της διάταξης που αποθηκεύτηκε σε αυτές τις οθόνες: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Πριν από την αλλαγή οθονών</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Η διάταξη των προηγούμενων οθονών αποθηκεύτηκε ως &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Are you sure you want to proceed?</source>
             <numerusform>✓ Ανακατεύτηκε η θέση %n εικονιδίου.</numerusform>
             <numerusform>✓ Ανακατεύτηκαν οι θέσεις %n εικονιδίων.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Η επιφάνεια εργασίας εντοπίστηκε ξανά μετά από επανεκκίνηση του κελύφους.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Επαναφορά</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Επαναφορά διάταξης κατά την αλλαγή οθονών</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Αυτόματα</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Fecha y hora: %5
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>pantallas desconocidas</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Error al procesar el cambio de pantallas: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Las pantallas han cambiado: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ No se ha procesado el cambio de pantallas: todavía hay otra operación en curso.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ No se ha guardado ninguna copia de seguridad en estas pantallas (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ No se restauró la distribución &apos;%1&apos; para estas pantallas: los iconos del escritorio están ocultos.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Cambio de pantallas</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ La distribución &apos;%1&apos; coincide con estas pantallas.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Existe una distribución guardada en estas pantallas: %1
+Haga clic aquí para obtener una vista previa y restaurarla.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Restaurando la distribución guardada en estas pantallas: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Antes del cambio de pantallas</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ La distribución de las pantallas anteriores se guardó como &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Fecha y hora: %5
             <numerusform>✓ Se mezcló la posición de %n icono.</numerusform>
             <numerusform>✓ Se mezclaron las posiciones de %n iconos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Se ha vuelto a encontrar el escritorio tras un reinicio del shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Restaurar</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Restaurar la distribución al cambiar de pantallas</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automáticamente</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Haluatko varmasti jatkaa?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>tuntemattomat näytöt</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Virhe käsiteltäessä näyttöjen muutosta: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Näytöt muuttuivat: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Näyttöjen muutokseen ei reagoitu: toinen toiminto on vielä käynnissä.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Näillä näytöillä ei ole tallennettu varmuuskopiota (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Näiden näyttöjen asettelua &apos;%1&apos; ei palautettu: työpöydän kuvakkeet on piilotettu.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Näytöt muuttuivat</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Asettelu &apos;%1&apos; vastaa näitä näyttöjä.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Näillä näytöillä tallennettu asettelu on olemassa: %1
+Esikatsele ja palauta se napsauttamalla tätä.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Palautetaan näillä näytöillä tallennettua asettelua: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Ennen näyttöjen muutosta</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Edellisten näyttöjen asettelu tallennettiin nimellä &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Haluatko varmasti jatkaa?</translation>
             <numerusform>✓ Sekoitettiin %n kuvakkeen sijainti.</numerusform>
             <numerusform>✓ Sekoitettiin %n kuvakkeen sijainnit.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Työpöytä löydettiin uudelleen kuoren uudelleenkäynnistyksen jälkeen.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Toimintoa ei voi kumota!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Palauta</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Palauta asettelu näyttöjen muuttuessa</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ei käytössä</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Kysy</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaattisesti</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>écrans inconnus</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Erreur lors du traitement du changement d’écrans : %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Écrans modifiés : %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Changement d’écrans non traité : une autre opération est en cours.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Aucune sauvegarde n’a été enregistrée sur ces écrans (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Disposition &apos;%1&apos; de ces écrans non restaurée : les icônes du bureau sont masquées.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Écrans modifiés</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ La disposition &apos;%1&apos; correspond à ces écrans.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Une disposition enregistrée sur ces écrans existe : %1
+Cliquez ici pour l’afficher en aperçu et la restaurer.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Restauration de la disposition enregistrée sur ces écrans : %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Avant changement d’écrans</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Disposition des écrans quittés enregistrée sous &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Voulez-vous vraiment continuer ?</translation>
             <numerusform>✓ Position de %n icône mélangée.</numerusform>
             <numerusform>✓ Positions de %n icônes mélangées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Le bureau a été retrouvé après un redémarrage du shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Cette action est irréversible !</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Restaurer</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Restaurer la disposition lors d’un changement d’écrans</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatiquement</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>अज्ञात डिस्प्ले</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ डिस्प्ले परिवर्तन संभालने में त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ डिस्प्ले बदल गए: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ डिस्प्ले परिवर्तन पर कोई कदम नहीं उठाया गया: एक अन्य कार्रवाई अभी भी चल रही है।</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ इन डिस्प्ले पर कोई बैकअप सहेजा नहीं गया था (%1)।</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ इन डिस्प्ले के लिए लेआउट &apos;%1&apos; पुनर्स्थापित नहीं किया गया: डेस्कटॉप आइकन छिपे हुए हैं।</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>डिस्प्ले बदल गए</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ लेआउट &apos;%1&apos; इन डिस्प्ले से मेल खाता है।</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>इन डिस्प्ले पर सहेजा गया एक लेआउट मौजूद है: %1
+इसका पूर्वावलोकन करने और इसे पुनर्स्थापित करने के लिए यहाँ क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>इन डिस्प्ले पर सहेजा गया लेआउट पुनर्स्थापित किया जा रहा है: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>डिस्प्ले परिवर्तन से पहले</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ पिछले डिस्प्ले का लेआउट &apos;%1&apos; के रूप में सहेजा गया।</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Are you sure you want to proceed?</source>
             <numerusform>✓ %n आइकन की स्थिति का फेरबदल किया गया।</numerusform>
             <numerusform>✓ %n आइकनों की स्थितियों का फेरबदल किया गया।</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ शेल के पुनः आरंभ होने के बाद डेस्कटॉप फिर से मिल गया।</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ डिस्प्ले परिवर्तन पर लेआउट पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>पूछें</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>स्वचालित रूप से</translation>
     </message>
 </context>
 <context>

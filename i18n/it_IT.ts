@@ -538,6 +538,59 @@ Vuoi davvero procedere?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>schermi sconosciuti</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Errore durante la gestione del cambio di schermi: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Schermi cambiati: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Cambio di schermi non gestito: un&apos;altra operazione è ancora in corso.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Nessun backup è stato salvato su questi schermi (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Disposizione &apos;%1&apos; per questi schermi non ripristinata: le icone del desktop sono nascoste.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Schermi cambiati</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ La disposizione &apos;%1&apos; corrisponde a questi schermi.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Esiste una disposizione salvata su questi schermi: %1
+Fai clic qui per visualizzarne l&apos;anteprima e ripristinarla.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Ripristino della disposizione salvata su questi schermi: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Prima del cambio di schermi</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Disposizione degli schermi precedenti salvata come &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Vuoi davvero procedere?</translation>
     <message>
         <source>✗ Error saving: a backup named &apos;%1&apos; already exists.</source>
         <translation>✗ Errore durante il salvataggio: esiste già un backup denominato &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Il desktop è stato ritrovato dopo un riavvio della shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Questa azione non può essere annullata!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Ripristina</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Ripristina la disposizione al cambio di schermi</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Chiedi</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaticamente</translation>
     </message>
 </context>
 <context>

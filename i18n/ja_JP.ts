@@ -534,6 +534,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>不明なディスプレイ</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ ディスプレイ変更の処理エラー: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ ディスプレイが変更されました: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ ディスプレイの変更に対応しませんでした: 別の操作を実行中です。</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ このディスプレイ構成 (%1) で保存されたバックアップはありません。</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ このディスプレイ構成のレイアウト &apos;%1&apos; は復元されませんでした: デスクトップ アイコンが非表示です。</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>ディスプレイの変更</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ レイアウト &apos;%1&apos; はこのディスプレイ構成と一致しています。</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>このディスプレイ構成で保存されたレイアウトがあります: %1
+ここをクリックすると、プレビューして復元できます。</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>このディスプレイ構成で保存されたレイアウトを復元しています: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>ディスプレイ変更前</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ 変更前のディスプレイ構成のレイアウトを &apos;%1&apos; として保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -692,6 +745,10 @@ Are you sure you want to proceed?</source>
         <translation>
             <numerusform>✓ %n 個のアイコンの位置をシャッフルしました。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ シェルの再起動後、デスクトップを再検出しました。</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1671,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ 復元</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ ディスプレイ変更時にレイアウトを復元</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>確認する</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>自動</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>알 수 없는 디스플레이</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ 디스플레이 변경 처리 오류: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ 디스플레이 변경됨: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ 디스플레이 변경에 대응하지 않음: 다른 작업이 아직 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ 이 디스플레이 구성(%1)에서 저장된 백업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ 이 디스플레이 구성의 레이아웃 &apos;%1&apos;을(를) 복원하지 않음: 바탕 화면 아이콘이 숨겨져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>디스플레이 변경됨</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ 레이아웃 &apos;%1&apos;이(가) 이 디스플레이 구성과 일치합니다.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>이 디스플레이 구성에서 저장된 레이아웃이 있습니다: %1
+미리 보고 복원하려면 여기를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>이 디스플레이 구성에서 저장된 레이아웃을 복원하는 중: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>디스플레이 변경 전</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ 이전 디스플레이 구성의 레이아웃을 &apos;%1&apos;(으)로 저장했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -692,6 +745,10 @@ Are you sure you want to proceed?</source>
         <translation>
             <numerusform>✓ 아이콘 %n개의 위치를 섞었습니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ 셸이 다시 시작된 후 바탕 화면을 다시 찾았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1671,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ 복원</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ 디스플레이 변경 시 레이아웃 복원</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>묻기</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>자동</translation>
     </message>
 </context>
 <context>

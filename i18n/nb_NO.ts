@@ -538,6 +538,59 @@ Er du sikker på at du vil fortsette?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>ukjente skjermer</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Feil ved håndtering av skjermendringen: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Skjermene er endret: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Skjermendringen ble ikke håndtert: en annen operasjon pågår fortsatt.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Ingen sikkerhetskopi er lagret på disse skjermene (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Oppsettet &apos;%1&apos; for disse skjermene ble ikke gjenopprettet: skrivebordsikonene er skjult.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Skjermene er endret</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Oppsettet &apos;%1&apos; samsvarer med disse skjermene.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Det finnes et oppsett lagret på disse skjermene: %1
+Klikk her for å forhåndsvise og gjenopprette det.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Gjenoppretter oppsettet som ble lagret på disse skjermene: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Før skjermendring</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Oppsettet for de forrige skjermene ble lagret som &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Er du sikker på at du vil fortsette?</translation>
             <numerusform>✓ Plasseringen til %n ikon er stokket.</numerusform>
             <numerusform>✓ Plasseringene til %n ikoner er stokket.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Skrivebordet ble funnet igjen etter at skallet ble startet på nytt.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Denne handlingen kan ikke angres!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Gjenopprett</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Gjenopprett oppsett ved skjermendring</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Spør</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatisk</translation>
     </message>
 </context>
 <context>

@@ -538,6 +538,59 @@ Weet u zeker dat u wilt doorgaan?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>onbekende beeldschermen</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Fout bij het verwerken van de beeldschermwijziging: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Beeldschermen gewijzigd: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Beeldschermwijziging niet verwerkt: er wordt nog een andere bewerking uitgevoerd.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Er is geen back-up opgeslagen op deze beeldschermen (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Indeling &apos;%1&apos; voor deze beeldschermen niet hersteld: de bureaubladpictogrammen zijn verborgen.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Beeldschermen gewijzigd</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Indeling &apos;%1&apos; past bij deze beeldschermen.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Er is een op deze beeldschermen opgeslagen indeling: %1
+Klik hier om er een voorbeeld van te bekijken en deze te herstellen.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>De op deze beeldschermen opgeslagen indeling wordt hersteld: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Vóór beeldschermwijziging</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Indeling van de vorige beeldschermen opgeslagen als &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Weet u zeker dat u wilt doorgaan?</translation>
             <numerusform>✓ Positie van %n pictogram door elkaar gehusseld.</numerusform>
             <numerusform>✓ Posities van %n pictogrammen door elkaar gehusseld.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Het bureaublad is teruggevonden na een herstart van de shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Herstellen</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Indeling herstellen bij beeldschermwijziging</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Vragen</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>

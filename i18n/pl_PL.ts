@@ -542,6 +542,59 @@ Czy na pewno chcesz kontynuować?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>nieznane monitory</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Błąd podczas obsługi zmiany monitorów: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Zmieniono monitory: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Nie obsłużono zmiany monitorów: trwa inna operacja.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Na tych monitorach nie zapisano żadnej kopii zapasowej (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Nie przywrócono układu &apos;%1&apos; dla tych monitorów: ikony pulpitu są ukryte.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Zmiana monitorów</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Układ &apos;%1&apos; pasuje do tych monitorów.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Istnieje układ zapisany na tych monitorach: %1
+Kliknij tutaj, aby wyświetlić jego podgląd i go przywrócić.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Przywracanie układu zapisanego na tych monitorach: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Przed zmianą monitorów</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Zapisano układ poprzednich monitorów jako &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -722,6 +775,10 @@ Czy na pewno chcesz kontynuować?</translation>
             <numerusform>✓ Wymieszano pozycje %n ikon.</numerusform>
             <numerusform>✓ Wymieszano pozycje %n ikon.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Ponownie odnaleziono pulpit po ponownym uruchomieniu powłoki.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1709,22 @@ Tej operacji nie można cofnąć!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Przywróć</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Przywracanie układu po zmianie monitorów</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Pytaj</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatycznie</translation>
     </message>
 </context>
 <context>

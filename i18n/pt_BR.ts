@@ -538,6 +538,59 @@ Tem certeza de que deseja continuar?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>telas desconhecidas</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Erro ao processar a mudança de telas: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Telas alteradas: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Mudança de telas não processada: outra operação ainda está em andamento.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Nenhum backup foi salvo nestas telas (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Layout &apos;%1&apos; destas telas não restaurado: os ícones da área de trabalho estão ocultos.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Telas alteradas</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ O layout &apos;%1&apos; corresponde a estas telas.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Existe um layout salvo nestas telas: %1
+Clique aqui para visualizá-lo e restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Restaurando o layout salvo nestas telas: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Antes da mudança de telas</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Layout das telas anteriores salvo como &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Tem certeza de que deseja continuar?</translation>
             <numerusform>✓ Posição de %n ícone embaralhada.</numerusform>
             <numerusform>✓ Posições de %n ícones embaralhadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ A área de trabalho foi encontrada novamente após uma reinicialização do shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Esta ação não pode ser desfeita!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Restaurar</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Restaurar layout ao mudar de tela</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Perguntar</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaticamente</translation>
     </message>
 </context>
 <context>

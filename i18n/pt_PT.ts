@@ -538,6 +538,59 @@ Tem a certeza de que pretende continuar?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>ecrãs desconhecidos</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Erro ao processar a alteração de ecrãs: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Ecrãs alterados: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Alteração de ecrãs não processada: ainda está em curso outra operação.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Não foi guardada nenhuma cópia de segurança nestes ecrãs (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ O esquema &apos;%1&apos; destes ecrãs não foi restaurado: os ícones do ambiente de trabalho estão ocultos.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Ecrãs alterados</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ O esquema &apos;%1&apos; corresponde a estes ecrãs.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Existe um esquema guardado nestes ecrãs: %1
+Clique aqui para o pré-visualizar e restaurar.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>A restaurar o esquema guardado nestes ecrãs: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Antes da alteração de ecrãs</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Esquema dos ecrãs anteriores guardado como &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Tem a certeza de que pretende continuar?</translation>
             <numerusform>✓ Posição de %n ícone baralhada.</numerusform>
             <numerusform>✓ Posições de %n ícones baralhadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ O ambiente de trabalho foi novamente encontrado após um reinício da shell.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Restaurar</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Restaurar esquema ao alterar ecrãs</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Perguntar</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automaticamente</translation>
     </message>
 </context>
 <context>

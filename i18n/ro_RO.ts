@@ -542,6 +542,59 @@ Sigur doriți să continuați?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>monitoare necunoscute</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Eroare la gestionarea schimbării monitoarelor: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Monitoarele s-au schimbat: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Schimbarea monitoarelor nu a fost tratată: o altă operațiune este încă în desfășurare.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Nu a fost salvată nicio copie de rezervă pe aceste monitoare (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Aspectul &apos;%1&apos; pentru aceste monitoare nu a fost restaurat: pictogramele de pe desktop sunt ascunse.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Monitoarele s-au schimbat</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Aspectul &apos;%1&apos; corespunde acestor monitoare.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Există un aspect salvat pe aceste monitoare: %1
+Faceți clic aici pentru a-l previzualiza și a-l restaura.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Se restaurează aspectul salvat pe aceste monitoare: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Înainte de schimbarea monitoarelor</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Aspectul monitoarelor anterioare a fost salvat ca &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -722,6 +775,10 @@ Sigur doriți să continuați?</translation>
             <numerusform>✓ S-au amestecat pozițiile pentru %n pictograme.</numerusform>
             <numerusform>✓ S-au amestecat pozițiile pentru %n de pictograme.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Desktopul a fost găsit din nou după o repornire a shell-ului.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1709,22 @@ Această acțiune nu poate fi anulată!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Restaurare</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Restaurare aspect la schimbarea monitoarelor</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Întreabă</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automat</translation>
     </message>
 </context>
 <context>

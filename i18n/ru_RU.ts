@@ -542,6 +542,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>неизвестные мониторы</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Ошибка при обработке смены мониторов: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Мониторы изменились: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Смена мониторов не обработана: выполняется другая операция.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ На этих мониторах не было сохранено ни одной резервной копии (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Макет &apos;%1&apos; для этих мониторов не восстановлен: значки рабочего стола скрыты.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Мониторы изменились</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Макет &apos;%1&apos; соответствует этим мониторам.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Есть макет, сохранённый на этих мониторах: %1
+Щёлкните здесь, чтобы просмотреть и восстановить его.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Восстановление макета, сохранённого на этих мониторах: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Перед сменой мониторов</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Макет прежних мониторов сохранён как &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -722,6 +775,10 @@ Are you sure you want to proceed?</source>
             <numerusform>✓ Перемешаны позиции %n значков.</numerusform>
             <numerusform>✓ Перемешаны позиции %n значков.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Рабочий стол снова найден после перезапуска оболочки.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1709,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Восстановить</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Восстанавливать макет при смене мониторов</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Спрашивать</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Автоматически</translation>
     </message>
 </context>
 <context>

@@ -546,6 +546,59 @@ Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>neznani zasloni</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Napaka pri obravnavi spremembe zaslonov: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Zasloni so se spremenili: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Sprememba zaslonov ni bila obravnavana: druga operacija še poteka.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Na teh zaslonih ni bila shranjena nobena varnostna kopija (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Postavitev &apos;%1&apos; za te zaslone ni bila obnovljena: ikone namizja so skrite.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Zasloni so se spremenili</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Postavitev &apos;%1&apos; ustreza tem zaslonom.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Obstaja postavitev, shranjena na teh zaslonih: %1
+Kliknite tukaj za predogled in obnovitev.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Obnavljanje postavitve, shranjene na teh zaslonih: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Pred spremembo zaslonov</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Postavitev prejšnjih zaslonov je shranjena kot &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -737,6 +790,10 @@ Ali ste prepričani, da želite nadaljevati?</translation>
             <numerusform>✓ Premešani položaji za %n ikone.</numerusform>
             <numerusform>✓ Premešani položaji za %n ikon.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Namizje je bilo po ponovnem zagonu lupine znova najdeno.</translation>
     </message>
 </context>
 <context>
@@ -1671,6 +1728,22 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Obnovi</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Obnovi postavitev ob spremembi zaslonov</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Onemogočeno</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Vprašaj</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Samodejno</translation>
     </message>
 </context>
 <context>

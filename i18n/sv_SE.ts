@@ -538,6 +538,59 @@ Vill du verkligen fortsätta?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>okända bildskärmar</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Fel vid hantering av bildskärmsändringen: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Bildskärmarna har ändrats: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Bildskärmsändringen åtgärdades inte: en annan åtgärd pågår fortfarande.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Ingen säkerhetskopia har sparats på dessa bildskärmar (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Layouten &apos;%1&apos; för dessa bildskärmar återställdes inte: skrivbordsikonerna är dolda.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Bildskärmarna har ändrats</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Layouten &apos;%1&apos; matchar dessa bildskärmar.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Det finns en layout sparad på dessa bildskärmar: %1
+Klicka här för att förhandsgranska och återställa den.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Återställer layouten som sparades på dessa bildskärmar: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Före bildskärmsändring</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Layouten för de tidigare bildskärmarna sparades som &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -707,6 +760,10 @@ Vill du verkligen fortsätta?</translation>
             <numerusform>✓ Blandade positionen för %n ikon.</numerusform>
             <numerusform>✓ Blandade positionerna för %n ikoner.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Skrivbordet hittades igen efter att skalet startats om.</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1690,22 @@ Det går inte att ångra den här åtgärden!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Återställ</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Återställ layout vid bildskärmsändring</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Fråga</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Automatiskt</translation>
     </message>
 </context>
 <context>

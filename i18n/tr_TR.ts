@@ -534,6 +534,59 @@ Devam etmek istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>bilinmeyen ekranlar</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Ekran değişikliği işlenirken hata: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Ekranlar değişti: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Ekran değişikliğine yanıt verilmedi: başka bir işlem hâlâ çalışıyor.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ Bu ekranlarda kaydedilmiş yedek yok (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Bu ekranlara ait &apos;%1&apos; düzeni geri yüklenmedi: masaüstü simgeleri gizli.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Ekranlar Değişti</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ &apos;%1&apos; düzeni bu ekranlarla eşleşiyor.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Bu ekranlarda kaydedilmiş bir düzen var: %1
+Önizlemek ve geri yüklemek için buraya tıklayın.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Bu ekranlarda kaydedilen düzen geri yükleniyor: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Ekran Değişikliği Öncesi</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Önceki ekranların düzeni &apos;%1&apos; olarak kaydedildi.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -692,6 +745,10 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <translation>
             <numerusform>✓ %n simgenin konumu karıştırıldı.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Kabuk yeniden başlatıldıktan sonra masaüstü yeniden bulundu.</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1671,22 @@ Bu işlem geri alınamaz!</translation>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Geri Yükle</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Ekran Değişikliğinde Düzeni Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Otomatik</translation>
     </message>
 </context>
 <context>

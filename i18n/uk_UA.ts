@@ -542,6 +542,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>невідомі монітори</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ Помилка під час обробки зміни моніторів: %1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ Монітори змінилися: %1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ Зміну моніторів не оброблено: виконується інша операція.</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ На цих моніторах не було збережено жодної резервної копії (%1).</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ Макет &apos;%1&apos; для цих моніторів не відновлено: значки робочого столу приховано.</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>Монітори змінилися</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ Макет &apos;%1&apos; відповідає цим моніторам.</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>Є макет, збережений на цих моніторах: %1
+Клацніть тут, щоб переглянути й відновити його.</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>Відновлення макета, збереженого на цих моніторах: %1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>Перед зміною моніторів</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ Макет попередніх моніторів збережено як &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -722,6 +775,10 @@ Are you sure you want to proceed?</source>
             <numerusform>✓ Перемішано позиції %n значків.</numerusform>
             <numerusform>✓ Перемішано позиції %n значків.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ Робочий стіл знову знайдено після перезапуску оболонки.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1709,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ Відновити</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ Відновлювати макет у разі зміни моніторів</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Вимкнено</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>Запитувати</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>Автоматично</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>未知显示器</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ 处理显示器变更时出错：%1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ 显示器已变更：%1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ 未响应显示器变更：另一个操作仍在运行。</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ 此显示器配置(%1)下没有保存的备份。</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ 未还原此显示器配置的布局 &apos;%1&apos;：桌面图标已隐藏。</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>显示器已变更</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ 布局 &apos;%1&apos; 与此显示器配置匹配。</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>已有在此显示器配置下保存的布局：%1
+单击此处可预览并还原该布局。</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>正在还原在此显示器配置下保存的布局：%1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>显示器变更前</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ 已将原显示器配置的布局保存为 &apos;%1&apos;。</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -692,6 +745,10 @@ Are you sure you want to proceed?</source>
         <translation>
             <numerusform>✓ 已打乱 %n 个图标的位置。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ 外壳程序重启后已重新找到桌面。</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1671,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ 还原</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ 显示器变更时还原布局</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>自动</translation>
     </message>
 </context>
 <context>

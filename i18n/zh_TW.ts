@@ -534,6 +534,59 @@ Are you sure you want to proceed?</source>
     </message>
 </context>
 <context>
+    <name>DisplayChangeResponse</name>
+    <message>
+        <source>unknown displays</source>
+        <translation>未知的顯示器</translation>
+    </message>
+    <message>
+        <source>✗ Error handling the display change: %1</source>
+        <translation>✗ 處理顯示器變更時發生錯誤：%1</translation>
+    </message>
+    <message>
+        <source>ℹ Displays changed: %1 → %2</source>
+        <translation>ℹ 顯示器已變更：%1 → %2</translation>
+    </message>
+    <message>
+        <source>⚠ Display change not acted on: another operation is still running.</source>
+        <translation>⚠ 未回應顯示器變更：另一項作業仍在執行中。</translation>
+    </message>
+    <message>
+        <source>ℹ No backup was saved on these displays (%1).</source>
+        <translation>ℹ 此組顯示器(%1)沒有已儲存的備份。</translation>
+    </message>
+    <message>
+        <source>⚠ Layout &apos;%1&apos; for these displays not restored: the desktop icons are hidden.</source>
+        <translation>⚠ 未還原此組顯示器的配置 &apos;%1&apos;：桌面圖示已隱藏。</translation>
+    </message>
+    <message>
+        <source>Displays Changed</source>
+        <translation>顯示器已變更</translation>
+    </message>
+    <message>
+        <source>ℹ Layout &apos;%1&apos; matches these displays.</source>
+        <translation>ℹ 配置 &apos;%1&apos; 符合此組顯示器。</translation>
+    </message>
+    <message>
+        <source>A layout saved on these displays exists: %1
+Click here to preview and restore it.</source>
+        <translation>已有在此組顯示器上儲存的配置：%1
+按一下這裡即可預覽並還原該配置。</translation>
+    </message>
+    <message>
+        <source>Restoring the layout saved on these displays: %1</source>
+        <translation>正在還原在此組顯示器上儲存的配置：%1</translation>
+    </message>
+    <message>
+        <source>Before Display Change</source>
+        <translation>顯示器變更前</translation>
+    </message>
+    <message>
+        <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
+        <translation>✓ 已將原顯示器的配置儲存為 &apos;%1&apos;。</translation>
+    </message>
+</context>
+<context>
     <name>IconLayoutManager</name>
     <message>
         <source>No backup files found to delete.</source>
@@ -692,6 +745,10 @@ Are you sure you want to proceed?</source>
         <translation>
             <numerusform>✓ 已打亂 %n 個圖示的位置。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ℹ The desktop was found again after a restart of the shell.</source>
+        <translation>ℹ 殼層重新啟動後已重新找到桌面。</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1671,22 @@ This action cannot be undone!</source>
     <message>
         <source>↺ Restore</source>
         <translation>↺ 還原</translation>
+    </message>
+    <message>
+        <source>🖥️ Restore Layout on Display Change</source>
+        <translation>🖥️ 顯示器變更時還原配置</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation>詢問</translation>
+    </message>
+    <message>
+        <source>Automatically</source>
+        <translation>自動</translation>
     </message>
 </context>
 <context>
