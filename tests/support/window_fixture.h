@@ -32,6 +32,7 @@ public:
 
     QString settings_path() const { return engine.directory.filePath(QStringLiteral("settings.ini")); }
     QString log_path() const { return engine.directory.filePath(QStringLiteral("history.log")); }
+    QString autostart_path() const { return engine.directory.filePath(QStringLiteral("autostart/tavrino.desktop")); }
 
     void write_settings(const QByteArray& ini) const
     {
@@ -56,6 +57,8 @@ public:
         context.donation_url = QStringLiteral("tavrino-test://donate");
         context.releases_url = QStringLiteral("tavrino-test://releases");
         context.tray_available = [this] { return tray; };
+        context.autostart_path = autostart_path();
+        context.autostart_program = QStringLiteral("/opt/tavrino test/bin/tavrino");
         // Nothing listens there: a check started by a long test fails at once.
         UpdateCheckConfig update;
         update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));
