@@ -78,10 +78,10 @@ CommandLineResult parse_command_line(const QString& program, const QStringList& 
             {QStringLiteral("restore"), QStringLiteral("FILENAME"),
              QCoreApplication::translate("CLI", "Restore a specific backup or latest")},
             {QStringLiteral("silent"), {}, QCoreApplication::translate("CLI", "Run without showing the GUI")},
-            {QString::fromLatin1(MINIMIZED_OPTION).mid(2), {},
-             QCoreApplication::translate("CLI", "Start with the window hidden in the system tray")},
             lang_option(),
             choose_lang_option(),
+            {QString::fromLatin1(MINIMIZED_OPTION).mid(2), {},
+             QCoreApplication::translate("CLI", "Start with the window hidden in the system tray"), false},
         },
         true);
     return interpret(parser, arguments);
