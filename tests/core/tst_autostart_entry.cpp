@@ -63,15 +63,15 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/usr/local/bin/tavrino" << R"("/usr/local/bin/tavrino" --minimized)";
-        QTest::newRow("space") << "/home/u/my apps/tavrino" << R"("/home/u/my apps/tavrino" --minimized)";
-        QTest::newRow("percent") << "/opt/50%/tavrino" << R"("/opt/50%%/tavrino" --minimized)";
-        QTest::newRow("double quote") << R"(/opt/a"b/tavrino)" << R"("/opt/a\\"b/tavrino" --minimized)";
-        QTest::newRow("dollar and backtick") << "/opt/$HOME/`x`" << R"("/opt/\\$HOME/\\`x\\`" --minimized)";
-        QTest::newRow("backslash") << R"(/opt/a\b/tavrino)" << R"("/opt/a\\\\b/tavrino" --minimized)";
-        QTest::newRow("single quote and semicolon") << "/opt/it's;ok/tavrino" << R"("/opt/it's;ok/tavrino" --minimized)";
-        QTest::newRow("line break") << "/opt/a\nb/tavrino" << R"("/opt/a\nb/tavrino" --minimized)";
-        QTest::newRow("non-ASCII") << "/home/zoë/bin/tavrino" << R"("/home/zoë/bin/tavrino" --minimized)";
+        QTest::newRow("plain") << "/usr/local/bin/tavrino" << "\"/usr/local/bin/tavrino\" --minimized";
+        QTest::newRow("space") << "/home/u/my apps/tavrino" << "\"/home/u/my apps/tavrino\" --minimized";
+        QTest::newRow("percent") << "/opt/50%/tavrino" << "\"/opt/50%%/tavrino\" --minimized";
+        QTest::newRow("double quote") << "/opt/a\"b/tavrino" << "\"/opt/a\\\\\"b/tavrino\" --minimized";
+        QTest::newRow("dollar and backtick") << "/opt/$HOME/`x`" << "\"/opt/\\\\$HOME/\\\\`x\\\\`\" --minimized";
+        QTest::newRow("backslash") << "/opt/a\\b/tavrino" << "\"/opt/a\\\\\\\\b/tavrino\" --minimized";
+        QTest::newRow("single quote and semicolon") << "/opt/it's;ok/tavrino" << "\"/opt/it's;ok/tavrino\" --minimized";
+        QTest::newRow("line break") << "/opt/a\nb/tavrino" << "\"/opt/a\\nb/tavrino\" --minimized";
+        QTest::newRow("non-ASCII") << "/home/zoë/bin/tavrino" << "\"/home/zoë/bin/tavrino\" --minimized";
     }
 
     void exec_value()

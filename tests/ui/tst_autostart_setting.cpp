@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "support/screenshots.h"
 #include "support/window_fixture.h"
 
 using namespace tavrino;
@@ -112,6 +113,27 @@ private slots:
                      QStringLiteral("✗ Could not change the autostart entry %1: ").arg(f_->autostart_path())),
                  qPrintable(message.text));
         QCOMPARE(f_->log.lines().last(), message.text);
+    }
+
+    // The Settings menu with the entry ticked, in both palettes, when
+    // TAVRINO_SCREENSHOT_DIR names a directory.
+    void screenshots()
+    {
+        const QString directory = qEnvironmentVariable("TAVRINO_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return;
+        QDir().mkpath(directory);
+        const QPalette before = QApplication::palette();
+        for (const bool dark : {false, true}) {
+            QApplication::setPalette(tavrino::test::themed_palette(dark));
+            write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n");
+            const auto window = f_->make_window();
+            emit window->settings_menu->aboutToShow();
+            window->settings_menu->adjustSize();
+            const QString name = QStringLiteral("/settings_menu_autostart_%1.png").arg(dark ? "dark" : "light");
+            QVERIFY(window->settings_menu->grab().save(directory + name));
+        }
+        QApplication::setPalette(before);
     }
 };
 
