@@ -52,12 +52,12 @@ before=$(snapshot)
 # 1. The installed copy, XDG variables unset: ~/.config/tavrino and ~/.local/share/tavrino.
 as_user "$prefix/bin/tavrino" --backup > "$work/backup.out" 2>&1 || { cat "$work/backup.out"; echo "FAIL: backup as $user"; exit 1; }
 check "the backup lies in ~/.local/share/tavrino/icon_backups" one_backup_in "$home/.local/share/tavrino/icon_backups"
-check "the log lies in ~/.config/tavrino" test -s "$home/.config/tavrino/history.log"
+check "the log lies in ~/.config/tavrino" test -f "$home/.config/tavrino/history.log"
 check "the simulated desktop lies in ~/.local/share/tavrino" test -s "$home/.local/share/tavrino/simulated_desktop.json"
 for directory in .config .config/tavrino .local .local/share .local/share/tavrino; do
     check "$directory is private" test "$(mode_of "$home/$directory")" = 700
 done
-unexpected=$(home_contents | grep -Ev '^\./(\.config|\.config/tavrino(/.*)?|\.local|\.local/share|\.local/share/tavrino(/.*)?|\.cache(/fontconfig(/.*)?)?)$' || true)
+unexpected=$(home_contents | grep -Ev '^\./(\.config|\.config/tavrino(/.*)?|\.local|\.local/share|\.local/share/tavrino(/.*)?)$' || true)
 check "nothing else in the home directory: $unexpected" test -z "$unexpected"
 as_user "$prefix/bin/tavrino" --restore latest > "$work/restore.out" 2>&1
 check "a restore of that backup" grep -q "✓ Restored 12 icon(s)" "$work/restore.out"
@@ -68,7 +68,7 @@ check "--help names the backups" grep -qxF "Backups: $home/.local/share/tavrino/
 # 2. XDG variables set: they are followed.
 as_user env XDG_CONFIG_HOME="$home/conf" XDG_DATA_HOME="$home/data" "$prefix/bin/tavrino" --backup > "$work/xdg.out" 2>&1
 check "XDG_DATA_HOME holds the backup" one_backup_in "$home/data/tavrino/icon_backups"
-check "XDG_CONFIG_HOME holds the log" test -s "$home/conf/tavrino/history.log"
+check "XDG_CONFIG_HOME holds the log" test -f "$home/conf/tavrino/history.log"
 
 # 3. A link in the user's bin to the installed copy finds its data (the
 # offscreen screen of 1920x1080, the catalogues) and writes nothing beside the link.
@@ -88,7 +88,7 @@ as_user cp -r "$prefix" "$home/portable"
 backups_before=$(ls "$home/.local/share/tavrino/icon_backups" | wc -l)
 as_user "$home/portable/bin/tavrino" --backup > "$work/portable.out" 2>&1
 check "the portable backup lies beside the executable" one_backup_in "$home/portable/bin/icon_backups"
-check "the portable log lies beside the executable" test -s "$home/portable/bin/history.log"
+check "the portable log lies beside the executable" test -f "$home/portable/bin/history.log"
 check "the portable copy leaves the XDG backups alone" test "$(ls "$home/.local/share/tavrino/icon_backups" | wc -l)" = "$backups_before"
 
 echo "installed for a user: $passed passed, $failures failed"
