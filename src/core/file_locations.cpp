@@ -50,11 +50,14 @@ QString home_directory()
     const QString from_environment = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(from_environment))
         return from_environment;
-#ifndef Q_OS_WIN
-    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_dir)
-        return QFile::decodeName(entry->pw_dir);
-#endif
+#ifdef Q_OS_WIN
     return QDir::homePath();
+#else
+    // Not Qt's fallback, the root directory: nobody's files belong there.
+    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return {};
+#endif
 }
 
 FileLocations choose_file_locations(const FileLocationInputs& inputs)
@@ -98,9 +101,8 @@ bool make_private_directory(const QString& path, QString* error)
     qsizetype next = clean.indexOf(u'/', 1);
     while (true) {
         const QByteArray level = QFile::encodeName(next < 0 ? clean : clean.left(next));
-        struct stat existing {};
-        const bool present = stat(level.constData(), &existing) == 0 && S_ISDIR(existing.st_mode);
-        if (!present && mkdir(level.constData(), 0700) != 0 && errno != EEXIST) {
+        // An existing level gives EEXIST before any permission or read-only error.
+        if (mkdir(level.constData(), 0700) != 0 && errno != EEXIST) {
             if (error)
                 *error = QString::fromLocal8Bit(std::strerror(errno));
             return false;

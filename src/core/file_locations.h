@@ -31,7 +31,7 @@ struct FileLocations {
 FileLocations choose_file_locations(const FileLocationInputs& inputs);
 
 // $HOME when it is an absolute path, else the user's entry in the password
-// database.
+// database; empty when neither gives one.
 QString home_directory();
 
 // This process's choice, made once on first use; always beside the program on
