@@ -168,6 +168,13 @@ private slots:
         error.clear();
         QVERIFY(!write_autostart_entry(QString(), QStringLiteral("/usr/bin/tavrino"), {}, &error));
         QVERIFY(!error.isEmpty());
+        // A directory in the entry's place is not removed.
+        const QString occupied = directory_.filePath(QStringLiteral("occupied/tavrino.desktop"));
+        QVERIFY(QDir().mkpath(occupied));
+        error.clear();
+        QVERIFY(!remove_autostart_entry(occupied, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(occupied).isDir());
         if (geteuid() != 0) {  // root may remove anything
             const QString locked = directory_.filePath(QStringLiteral("locked"));
             write_file(locked + QStringLiteral("/tavrino.desktop"), "[Desktop Entry]\n");
