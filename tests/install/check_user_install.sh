@@ -83,6 +83,15 @@ check "the linked copy finds the Italian catalogue" grep -q "Esegui un backup" "
 
 check "the installed prefix is unchanged" test "$(snapshot)" = "$before"
 
+# 3b. The same for a link to the build tree's program, when the user may reach it.
+built=$(cd "$build/bin" && pwd)/tavrino
+if as_user test -x "$built"; then
+    as_user ln -s "$built" "$home/bin/tavrino-built"
+    rm -rf "$home/.local/share/tavrino/icon_backups"
+    as_user "$home/bin/tavrino-built" --backup > "$work/built.out" 2>&1
+    check "a link to the build tree finds its 1920x1080 screen" one_backup_in "$home/.local/share/tavrino/icon_backups"
+fi
+
 # 4. A copy the user owns is portable: everything beside its executable.
 as_user cp -r "$prefix" "$home/portable"
 backups_before=$(ls "$home/.local/share/tavrino/icon_backups" | wc -l)
