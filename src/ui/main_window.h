@@ -58,14 +58,14 @@ struct MainWindowContext {
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
     QString releases_url;  // empty: the update check's releases page
-    // Where the update checks look; empty: the build's addresses.
-    std::optional<UpdateCheckConfig> update_config;
-    // Whether a system tray can show the icon; empty: ask Qt.
-    std::function<bool()> tray_available;
     // The desktop session's autostart entry the Settings menu writes and the
     // program it starts; empty: the user's entry and this program as started.
     QString autostart_path;
     QString autostart_program;
+    // Where the update checks look; empty: the build's addresses.
+    std::optional<UpdateCheckConfig> update_config;
+    // Whether a system tray can show the icon; empty: ask Qt.
+    std::function<bool()> tray_available;
 };
 
 class MainWindow : public QMainWindow {

@@ -56,9 +56,9 @@ public:
         context.manual_url = QStringLiteral("tavrino-test://manual.pdf");
         context.donation_url = QStringLiteral("tavrino-test://donate");
         context.releases_url = QStringLiteral("tavrino-test://releases");
-        context.tray_available = [this] { return tray; };
         context.autostart_path = autostart_path();
         context.autostart_program = QStringLiteral("/opt/tavrino test/bin/tavrino");
+        context.tray_available = [this] { return tray; };
         // Nothing listens there: a check started by a long test fails at once.
         UpdateCheckConfig update;
         update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));
