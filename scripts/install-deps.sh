@@ -12,5 +12,6 @@ $SUDO apt-get install -y --no-install-recommends \
     nlohmann-json3-dev libzip-dev zlib1g-dev zip unzip \
     python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk \
     xdotool x11-apps imagemagick trayer \
+    desktop-file-utils libglib2.0-bin \
     g++-mingw-w64-x86-64 wine wine64 \
     clang libclang-rt-14-dev

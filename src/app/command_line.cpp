@@ -1,6 +1,11 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include "core/autostart_entry.h"
+#include "core/config.h"
+#include "core/file_locations.h"
 
 namespace tavrino {
 namespace {
@@ -16,6 +21,18 @@ OptionSpec choose_lang_option()
     return {QStringLiteral("choose-lang"), {}, QStringLiteral("Show language picker at startup")};
 }
 
+// Where this copy keeps its files, below the option list of the help.
+QString file_locations_text()
+{
+    const FileLocations& locations = file_locations();
+    return QLatin1Char('\n')
+           + QCoreApplication::translate("CLI", "Settings and log: %1")
+                 .arg(QDir::toNativeSeparators(locations.settings_directory))
+           + QLatin1Char('\n')
+           + QCoreApplication::translate("CLI", "Backups: %1").arg(QDir::toNativeSeparators(Config::BACKUP_DIR()))
+           + QLatin1Char('\n');
+}
+
 CommandLineResult interpret(const OptionParser& parser, const QStringList& arguments)
 {
     const ParsedOptions parsed = parser.parse(arguments);
@@ -23,7 +40,7 @@ CommandLineResult interpret(const OptionParser& parser, const QStringList& argum
     switch (parsed.status) {
     case ParsedOptions::Status::Help:
         result.action = CommandLineResult::Action::PrintHelp;
-        result.text = parser.help_text();
+        result.text = parser.help_text() + file_locations_text();
         return result;
     case ParsedOptions::Status::Error:
         result.action = CommandLineResult::Action::Fail;
@@ -35,6 +52,7 @@ CommandLineResult interpret(const OptionParser& parser, const QStringList& argum
     CommandLineOptions& options = result.options;
     options.backup = parsed.has_flag(QStringLiteral("backup"));
     options.silent = parsed.has_flag(QStringLiteral("silent"));
+    options.minimized = parsed.has_flag(QStringLiteral("minimized"));
     options.choose_lang = parsed.has_flag(QStringLiteral("choose-lang"));
     if (parsed.has_value(QStringLiteral("restore")))
         options.restore = parsed.value(QStringLiteral("restore"));
@@ -62,6 +80,8 @@ CommandLineResult parse_command_line(const QString& program, const QStringList& 
             {QStringLiteral("silent"), {}, QCoreApplication::translate("CLI", "Run without showing the GUI")},
             lang_option(),
             choose_lang_option(),
+            {QString::fromLatin1(MINIMIZED_OPTION).mid(2), {},
+             QCoreApplication::translate("CLI", "Start with the window hidden in the system tray"), false},
         },
         true);
     return interpret(parser, arguments);

@@ -13,6 +13,7 @@ struct CommandLineOptions {
     bool backup = false;
     std::optional<QString> restore;
     bool silent = false;
+    bool minimized = false;  // start with the window hidden in the tray
     std::optional<QString> lang;
     bool choose_lang = false;
 

@@ -117,7 +117,8 @@ QString OptionParser::usage() const
     if (with_help_)
         parts << QStringLiteral("[-h]");
     for (const OptionSpec& option : options_)
-        parts << QLatin1Char('[') + invocation(option) + QLatin1Char(']');
+        if (option.in_usage)
+            parts << QLatin1Char('[') + invocation(option) + QLatin1Char(']');
     return QStringLiteral("usage: %1 %2").arg(program_, parts.join(u' '));
 }
 

@@ -14,6 +14,9 @@ struct OptionSpec {
     QString name;       // long name without dashes, e.g. "restore"
     QString value_name; // empty for a flag, e.g. "FILENAME"
     QString help;
+    // Options meant for launchers (the autostart entry) are listed in the
+    // help but kept out of the short usage line.
+    bool in_usage = true;
 };
 
 struct ParsedOptions {

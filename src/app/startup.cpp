@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "console_output.h"
 #include "core/config.h"
+#include "core/file_locations.h"
 #include "core/native_shell.h"
 #include "core/settings_keys.h"
 #include "headless_mode.h"
@@ -148,12 +149,14 @@ void report_start_failure(const QString& reason)
     box.exec();
 }
 
-int run_gui(QApplication& app, const QSettings& settings)
+// `minimized`: asked on the command line (the autostart entry does), else
+// the "Start Minimized to Tray" preference decides.
+int run_gui(QApplication& app, const QSettings& settings, bool minimized)
 {
     app.setQuitOnLastWindowClosed(false);
     app.setStyle(QStringLiteral("Fusion"));
     try {
-        const bool start_minimized = read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
+        const bool start_minimized = minimized || read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
         MainWindow window;
         std::unique_ptr<SplashScreen> splash;
         // Without a tray there is nowhere to hide: the window shows all the same.
@@ -197,11 +200,13 @@ int run_application(int argc, char** argv)
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     const QStringList arguments = arguments_after_program(argc, argv);
 
-    // 3. Settings beside the executable.
+    // 3. Settings beside the executable, or in the user's directories when
+    // the program's own directory is not writable.
+    prepare_file_locations();
     QSettings settings(settings_file_path(), QSettings::IniFormat);
 
     // 4. Application log: history.log and standard error.
-    init_logging(QDir(application_directory()).filePath(QStringLiteral("history.log")), true);
+    init_logging(QDir(file_locations().settings_directory).filePath(QStringLiteral("history.log")), true);
 
     // 5. Style sheet; the program goes on without one when it cannot be read.
     apply_style_sheet(app);
@@ -239,7 +244,7 @@ int run_application(int argc, char** argv)
         return run_headless(command_line.options, settings, native_shell());
 
     // 13. GUI mode.
-    return run_gui(app, settings);
+    return run_gui(app, settings, command_line.options.minimized);
 }
 
 } // namespace tavrino

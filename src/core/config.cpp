@@ -1,5 +1,7 @@
 #include "config.h"
 
+#include "file_locations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,9 +57,29 @@ QString application_directory()
     return application_directory_for(argv0, QDir::currentPath(), qEnvironmentVariable("PATH"));
 }
 
+QString program_file()
+{
+    const QString& argv0 = program_path_storage();
+    if (argv0.isEmpty())
+        return QCoreApplication::applicationFilePath();
+    return QDir(application_directory()).filePath(QFileInfo(argv0).fileName());
+}
+
+QString program_directory()
+{
+    // The system knows the running file, whatever argv[0] says.
+    QString real = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (real.isEmpty())
+        real = QFileInfo(program_file()).canonicalFilePath();
+    if (real.isEmpty())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(real).absolutePath();
+}
+
 QString Config::BACKUP_DIR()
 {
-    static const QString directory = QDir(application_directory()).absoluteFilePath(QStringLiteral("icon_backups"));
+    static const QString directory =
+        QDir(file_locations().data_directory).absoluteFilePath(QStringLiteral("icon_backups"));
     return directory;
 }
 
@@ -66,7 +88,7 @@ QString resource_base_directory()
 #ifdef Q_OS_WIN
     return application_directory();
 #else
-    return QDir::cleanPath(application_directory() + u'/' + QStringLiteral(TAVRINO_RESOURCE_RELATIVE_TO_BIN));
+    return QDir::cleanPath(program_directory() + u'/' + QStringLiteral(TAVRINO_RESOURCE_RELATIVE_TO_BIN));
 #endif
 }
 

@@ -8,7 +8,7 @@
 namespace tavrino {
 
 struct Config {
-    // Absolute path of `icon_backups` in the application directory.
+    // Absolute path of `icon_backups` in the data directory (file_locations.h).
     static QString BACKUP_DIR();
     // Trimmed text of version.txt, or "0.0.0" when it cannot be read.
     static QString VERSION();
@@ -50,8 +50,16 @@ QString application_directory();
 QString application_directory_for(const QString& argv0, const QString& working_directory,
                                    const QString& path_variable);
 
-// The directory of the read-only data files, and a file in it. The result is
-// not checked for existence.
+// The executable as it was started, absolute, links not resolved.
+QString program_file();
+
+// The directory of the real executable: every link on the way resolved, so a
+// link in ~/.local/bin to an installed copy finds that copy's data files.
+QString program_directory();
+
+// The directory of the read-only data files (on Windows the application
+// directory, elsewhere share/tavrino beside the real executable's bin
+// directory), and a file in it. The result is not checked for existence.
 QString resource_base_directory();
 QString resource_path(const QString& relative);
 

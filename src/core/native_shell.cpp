@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "config.h"
+#include "file_locations.h"
 #include "utils/helpers.h"
 
 #ifdef Q_OS_WIN
@@ -22,7 +23,7 @@ QString simulated_desktop_path()
     const QString configured = qEnvironmentVariable("TAVRINO_SIM_DESKTOP");
     if (!configured.isEmpty())
         return configured;
-    return QDir(application_directory()).filePath(QStringLiteral("simulated_desktop.json"));
+    return QDir(file_locations().data_directory).filePath(QStringLiteral("simulated_desktop.json"));
 }
 
 #ifdef Q_OS_WIN

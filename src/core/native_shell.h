@@ -11,7 +11,8 @@ namespace tavrino {
 platform::ShellApi& native_shell();
 
 // Where the simulated desktop lives: $TAVRINO_SIM_DESKTOP, or
-// simulated_desktop.json in the application directory.
+// simulated_desktop.json in the data directory (beside the executable of a
+// portable copy, file_locations.h).
 QString simulated_desktop_path();
 
 } // namespace tavrino

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "config.h"
+#include "file_locations.h"
 
 namespace tavrino {
 
@@ -76,7 +77,7 @@ QString read_text_setting(const QSettings& settings, const char* key)
 
 QString settings_file_path()
 {
-    return QDir(application_directory()).filePath(QStringLiteral("settings.ini"));
+    return QDir(file_locations().settings_directory).filePath(QStringLiteral("settings.ini"));
 }
 
 } // namespace tavrino

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/config.h"
+#include "core/file_locations.h"
 #include "core/native_shell.h"
 #include "platform/simulated/simulated_desktop.h"
 #include "platform/utf16_text.h"
@@ -20,7 +21,8 @@ const char* const kUsage =
     "usage: tavrino-simdesk COMMAND [ARGUMENTS]\n"
     "\n"
     "Shows and changes the simulated desktop ($TAVRINO_SIM_DESKTOP, or\n"
-    "simulated_desktop.json beside the programs).\n"
+    "simulated_desktop.json beside the programs; for an installed copy in\n"
+    "$XDG_DATA_HOME/tavrino, by default ~/.local/share/tavrino).\n"
     "\n"
     "commands:\n"
     "  list                 print every icon: index, x, y, name\n"
@@ -74,6 +76,7 @@ int main(int argc, char** argv)
         return args.isEmpty() ? 2 : 0;
     }
     const QString command = args[0];
+    prepare_file_locations();
     const std::string path = simulated_desktop_path().toStdString();
     if (command == QLatin1String("path")) {
         std::printf("%s\n", path.c_str());

@@ -28,6 +28,7 @@
 #include "autohide_icons.h"
 #include "build_addresses.h"
 #include "core/config.h"
+#include "core/file_locations.h"
 #include "core/native_shell.h"
 #include "core/settings_keys.h"
 #include "dialogs.h"
@@ -48,11 +49,11 @@ QString translated(const char* text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
-QString in_application_directory(const QString& given, const char* file_name)
+QString in_settings_directory(const QString& given, const char* file_name)
 {
     if (!given.isEmpty())
         return given;
-    return QDir(application_directory()).filePath(QString::fromLatin1(file_name));
+    return QDir(file_locations().settings_directory).filePath(QString::fromLatin1(file_name));
 }
 
 QAction* add_menu_action(QMenu* menu, const QString& text, QObject* receiver, const std::function<void()>& handler)
@@ -101,9 +102,9 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     }
 
     // 3. The window's own settings object and the log file.
-    settings_ = std::make_unique<QSettings>(in_application_directory(context_.settings_path, "settings.ini"),
+    settings_ = std::make_unique<QSettings>(in_settings_directory(context_.settings_path, "settings.ini"),
                                             QSettings::IniFormat);
-    log_path_ = in_application_directory(context_.log_path, "history.log");
+    log_path_ = in_settings_directory(context_.log_path, "history.log");
 
     // 4. Timers of the auto-hide countdown.
     autohide_timer = new QTimer(this);
@@ -239,6 +240,7 @@ void MainWindow::build_menu_bar()
     settings_menu->addSeparator();
     action_start_minimized = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Start Minimized to Tray"));
     action_close_to_tray = add_check_action(settings_menu, QCoreApplication::translate("MainWindow", "Minimize to Tray on Close ('X' button)"));
+    add_autostart_action();
     settings_menu->addSeparator();
     QMenu* cleanup_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🗑️ Automatic Backup Cleanup Limit"));
     const std::pair<int, const char*> cleanup_entries[] = {

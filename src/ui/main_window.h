@@ -50,8 +50,8 @@ struct TrayNotification {
 struct MainWindowContext {
     platform::ShellApi* shell = nullptr;  // null: the native shell
     EngineEnvironment engine;             // backup directory, displays, wall clock
-    QString settings_path;                // empty: settings.ini in the application directory
-    QString log_path;                     // empty: history.log in the application directory
+    QString settings_path;                // empty: settings.ini in the settings directory
+    QString log_path;                     // empty: history.log in the settings directory
     UserInteraction* interaction = nullptr;  // null: the real dialogs
     std::function<double()> monotonic_seconds;  // empty: a steady clock
     // Every tray notification passes here first; empty: shown by the tray icon.
@@ -59,6 +59,10 @@ struct MainWindowContext {
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
     QString releases_url;  // empty: the update check's releases page
+    // The desktop session's autostart entry the Settings menu writes and the
+    // program it starts; empty: the user's entry and this program as started.
+    QString autostart_path;
+    QString autostart_program;
     // Where the update checks look; empty: the build's addresses.
     std::optional<UpdateCheckConfig> update_config;
     // Whether a system tray can show the icon; empty: ask Qt.
@@ -122,6 +126,7 @@ public:
     QAction* action_adaptive_scaling = nullptr;
     QAction* action_start_minimized = nullptr;
     QAction* action_close_to_tray = nullptr;
+    QAction* action_autostart = nullptr;  // not on Windows
     std::map<int, QAction*> cleanup_actions;
     QAction* action_autohide_enabled = nullptr;
     std::map<int, QAction*> autohide_time_actions;
@@ -229,6 +234,8 @@ public slots:
     void _update_theme_menu_check(const QString& current_mode);
     void _update_display_change_menu_check(const QString& current_mode);
     void _run_final_cleanup();
+    // Writes or removes the autostart entry; the check mark then shows the file.
+    void _set_autostart(bool enabled);
     void _on_tray_message_clicked();
 
 signals:
@@ -241,6 +248,7 @@ protected:
 private:
     void create_tray_icon();
     void build_menu_bar();
+    void add_autostart_action();
     void build_central_widget();
     QWidget* build_autohide_status_row();
     void register_window_actions();

@@ -82,6 +82,39 @@ private slots:
         QVERIFY(result.text.contains(QStringLiteral("tavrino: error: argument --lang: expected one argument")));
     }
 
+    void minimized_option_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("headless");
+        QTest::newRow("not given") << QStringList{} << false << false;
+        QTest::newRow("given") << QStringList{"--minimized"} << true << false;
+        QTest::newRow("prefix") << QStringList{"--min"} << true << false;
+        QTest::newRow("with --backup, the backup runs") << QStringList{"--minimized", "--backup"} << true << true;
+    }
+
+    void minimized_option()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, minimized);
+        QFETCH(bool, headless);
+        const CommandLineResult result = parse_command_line(QStringLiteral("tavrino"), arguments);
+        QCOMPARE(result.action, Action::Run);
+        QCOMPARE(result.options.minimized, minimized);
+        QCOMPARE(result.options.is_headless(), headless);
+    }
+
+    // The option is listed, but the usage line keeps to the everyday options;
+    // the help ends with where this copy keeps its files.
+    void help_lists_the_minimized_option_and_the_files()
+    {
+        const CommandLineResult help = parse_command_line(QStringLiteral("tavrino"), {"--help"});
+        QVERIFY(help.text.contains(QStringLiteral("\n  --minimized         Start with the window hidden in the system tray\n")));
+        QVERIFY(!help.text.section(u'\n', 0, 0).contains(QStringLiteral("--minimized")));
+        QVERIFY2(help.text.contains(QStringLiteral("\nSettings and log: ")), qPrintable(help.text));
+        QVERIFY(help.text.contains(QStringLiteral("/icon_backups\n")));
+    }
+
     void help_and_error_texts()
     {
         const CommandLineResult help = parse_command_line(QStringLiteral("tavrino"), {"--help"});

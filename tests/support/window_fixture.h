@@ -33,6 +33,7 @@ public:
 
     QString settings_path() const { return engine.directory.filePath(QStringLiteral("settings.ini")); }
     QString log_path() const { return engine.directory.filePath(QStringLiteral("history.log")); }
+    QString autostart_path() const { return engine.directory.filePath(QStringLiteral("autostart/tavrino.desktop")); }
 
     void write_settings(const QByteArray& ini) const
     {
@@ -56,6 +57,8 @@ public:
         context.manual_url = QStringLiteral("tavrino-test://manual.pdf");
         context.donation_url = QStringLiteral("tavrino-test://donate");
         context.releases_url = QStringLiteral("tavrino-test://releases");
+        context.autostart_path = autostart_path();
+        context.autostart_program = QStringLiteral("/opt/tavrino test/bin/tavrino");
         context.tray_available = [this] { return tray; };
         context.display_settle_ms = display_settle_ms;
         // Nothing listens there: a check started by a long test fails at once.

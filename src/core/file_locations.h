@@ -1,0 +1,54 @@
+#pragma once
+// Where the program keeps the files it writes. A copy in a directory the user
+// may write to is portable and keeps everything beside its executable, as on
+// Windows. An installed copy (or a link to one) cannot: on Linux it keeps
+// settings.ini and history.log in $XDG_CONFIG_HOME/tavrino (~/.config/tavrino)
+// and icon_backups/ and the simulated desktop in $XDG_DATA_HOME/tavrino
+// (~/.local/share/tavrino).
+#include <QString>
+
+namespace tavrino {
+
+struct FileLocationInputs {
+    QString application_directory;        // as the program was started, links not resolved
+    bool application_directory_writable = false;
+    bool program_directory_writable = false;  // the directory of the real executable
+    QString xdg_config_home;              // the environment variables as they are set
+    QString xdg_data_home;
+    QString home;                         // the user's home directory
+};
+
+struct FileLocations {
+    bool beside_program = true;
+    QString settings_directory;  // settings.ini, history.log
+    QString data_directory;      // icon_backups/, simulated_desktop.json
+};
+
+// Portable when both the directory the program was started from and the real
+// executable's directory are writable: a link to an installed copy is not a
+// portable copy. A relative or empty XDG variable counts as unset. Without a
+// home directory nothing else is known, so the files stay beside the program.
+FileLocations choose_file_locations(const FileLocationInputs& inputs);
+
+// $HOME when it is an absolute path, else the user's entry in the password
+// database; empty when neither gives one.
+QString home_directory();
+
+// This process's choice, made once on first use; always beside the program on
+// Windows.
+const FileLocations& file_locations();
+
+// Whether this process may create and rename files in the directory.
+bool directory_is_writable(const QString& path);
+
+// Creates the directory and its missing parents, each readable by the user
+// only (mode 0700, as the XDG base directory rules ask). An existing directory
+// is left as it is. Returns false with the system's message in `error`.
+bool make_private_directory(const QString& path, QString* error = nullptr);
+
+// Creates the settings and data directories of an installed copy; a portable
+// copy's directory exists already. Failures go to standard error: the
+// operations that need the directory then report their own failure.
+void prepare_file_locations();
+
+} // namespace tavrino

@@ -1,0 +1,124 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/file_locations.h"
+
+using namespace tavrino;
+
+class TestFileLocations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choice_data()
+    {
+        QTest::addColumn<bool>("application_writable");
+        QTest::addColumn<bool>("program_writable");
+        QTest::addColumn<QString>("xdg_config_home");
+        QTest::addColumn<QString>("xdg_data_home");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("beside_program");
+        QTest::addColumn<QString>("settings_directory");
+        QTest::addColumn<QString>("data_directory");
+
+        const QString app = QStringLiteral("/opt/app/bin");
+        QTest::newRow("portable copy") << true << true << "/x/config" << "/x/data" << "/home/u" << true << app << app;
+        QTest::newRow("installed, defaults") << false << false << "" << "" << "/home/u" << false
+                                             << "/home/u/.config/tavrino" << "/home/u/.local/share/tavrino";
+        QTest::newRow("installed, XDG variables") << false << false << "/x/config" << "/x/data/" << "/home/u" << false
+                                                  << "/x/config/tavrino" << "/x/data/tavrino";
+        QTest::newRow("relative XDG variables count as unset")
+            << false << false << "config" << "./data" << "/home/u" << false << "/home/u/.config/tavrino"
+            << "/home/u/.local/share/tavrino";
+        QTest::newRow("writable link to an installed copy")
+            << true << false << "" << "" << "/home/u" << false << "/home/u/.config/tavrino"
+            << "/home/u/.local/share/tavrino";
+        QTest::newRow("read-only link to a writable copy")
+            << false << true << "" << "" << "/home/u" << false << "/home/u/.config/tavrino"
+            << "/home/u/.local/share/tavrino";
+        QTest::newRow("no home: nowhere else to go") << false << false << "/x/config" << "/x/data" << "" << true << app
+                                                     << app;
+        QTest::newRow("relative home is no home") << false << false << "" << "" << "home/u" << true << app << app;
+        QTest::newRow("home with a trailing slash") << false << false << "" << "" << "/home/u/" << false
+                                                    << "/home/u/.config/tavrino" << "/home/u/.local/share/tavrino";
+    }
+
+    void choice()
+    {
+        QFETCH(bool, application_writable);
+        QFETCH(bool, program_writable);
+        QFETCH(QString, xdg_config_home);
+        QFETCH(QString, xdg_data_home);
+        QFETCH(QString, home);
+        QFETCH(bool, beside_program);
+        QFETCH(QString, settings_directory);
+        QFETCH(QString, data_directory);
+        FileLocationInputs inputs;
+        inputs.application_directory = QStringLiteral("/opt/app/bin");
+        inputs.application_directory_writable = application_writable;
+        inputs.program_directory_writable = program_writable;
+        inputs.xdg_config_home = xdg_config_home;
+        inputs.xdg_data_home = xdg_data_home;
+        inputs.home = home;
+        const FileLocations locations = choose_file_locations(inputs);
+        QCOMPARE(locations.beside_program, beside_program);
+        QCOMPARE(locations.settings_directory, settings_directory);
+        QCOMPARE(locations.data_directory, data_directory);
+    }
+
+    void private_directories_are_made_with_their_parents()
+    {
+        QTemporaryDir root;
+        const QString target = root.filePath(QStringLiteral("home/.local/share/tavrino"));
+        QString error;
+        QVERIFY2(make_private_directory(target, &error), qPrintable(error));
+        for (const QString& level : {QStringLiteral("home"), QStringLiteral("home/.local"),
+                                     QStringLiteral("home/.local/share"), QStringLiteral("home/.local/share/tavrino")}) {
+            struct stat status {};
+            QCOMPARE(stat(QFile::encodeName(root.filePath(level)).constData(), &status), 0);
+            QVERIFY(S_ISDIR(status.st_mode));
+            QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        }
+        // Again: an existing directory succeeds and keeps its mode.
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(make_private_directory(target, &error));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0705));
+    }
+
+    void a_file_in_the_way_is_an_error()
+    {
+        QTemporaryDir root;
+        QFile blocker(root.filePath(QStringLiteral("config")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString error;
+        QVERIFY(!make_private_directory(root.filePath(QStringLiteral("config")), &error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QVERIFY(!make_private_directory(root.filePath(QStringLiteral("config/tavrino")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void writability_follows_the_directory()
+    {
+        QTemporaryDir root;
+        QVERIFY(directory_is_writable(root.path()));
+        QVERIFY(!directory_is_writable(root.filePath(QStringLiteral("missing"))));
+        QVERIFY(!directory_is_writable(QString()));
+        if (geteuid() != 0) {  // root may write anywhere
+            QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(!directory_is_writable(root.path()));
+            QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileLocations)
+#include "tst_file_locations.moc"
