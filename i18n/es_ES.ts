@@ -489,6 +489,18 @@ Fecha y hora: %5
         <source>Starting silent restore from: %1</source>
         <translation>Iniciando restauración silenciosa desde: %1</translation>
     </message>
+    <message>
+        <source>Settings and log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -1706,6 +1718,26 @@ This action cannot be undone!</source>
     <message>
         <source>Automatically</source>
         <translation>Automáticamente</translation>
+    </message>
+    <message>
+        <source>Start Automatically at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will start in the tray at login (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will no longer start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Could not change the autostart entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,18 @@ Vuoi davvero procedere?</translation>
         <source>Starting silent restore from: %1</source>
         <translation>Avvio del ripristino silenzioso da: %1</translation>
     </message>
+    <message>
+        <source>Settings and log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -1706,6 +1718,26 @@ Questa azione non può essere annullata!</translation>
     <message>
         <source>Automatically</source>
         <translation>Automaticamente</translation>
+    </message>
+    <message>
+        <source>Start Automatically at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will start in the tray at login (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will no longer start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Could not change the autostart entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

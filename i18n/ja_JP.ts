@@ -485,6 +485,18 @@ Are you sure you want to proceed?</source>
         <source>Starting silent restore from: %1</source>
         <translation>サイレント復元を開始しています: %1</translation>
     </message>
+    <message>
+        <source>Settings and log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -1687,6 +1699,26 @@ This action cannot be undone!</source>
     <message>
         <source>Automatically</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <source>Start Automatically at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will start in the tray at login (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will no longer start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Could not change the autostart entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,18 @@ Er du sikker på at du vil fortsette?</translation>
         <source>Starting silent restore from: %1</source>
         <translation>Starter stille gjenoppretting fra: %1</translation>
     </message>
+    <message>
+        <source>Settings and log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -1706,6 +1718,26 @@ Denne handlingen kan ikke angres!</translation>
     <message>
         <source>Automatically</source>
         <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>Start Automatically at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will start in the tray at login (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will no longer start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Could not change the autostart entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,18 @@ Ali ste prepričani, da želite nadaljevati?</translation>
         <source>Starting silent restore from: %1</source>
         <translation>Začenjam tiho obnovitev iz: %1</translation>
     </message>
+    <message>
+        <source>Settings and log: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the window hidden in the system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -1744,6 +1756,26 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     <message>
         <source>Automatically</source>
         <translation>Samodejno</translation>
+    </message>
+    <message>
+        <source>Start Automatically at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will start in the tray at login (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Tavrino will no longer start at login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Could not change the autostart entry %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart Error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

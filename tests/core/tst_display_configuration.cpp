@@ -67,6 +67,11 @@ private slots:
         QTest::newRow("count disagrees") << json{{"monitor_count", 2}, {"screens", json::parse(R"([{"width": 1, "height": 1}])")}, {"primary_resolution", "1x1"}};
         QTest::newRow("width as text") << screens(R"([{"width": "1920", "height": 1080}])");
         QTest::newRow("zero height") << screens(R"([{"width": 1920, "height": 0}])");
+        QTest::newRow("zero density") << screens(R"([{"width": 1920, "height": 1080, "pixel_density": 0}])");
+        QTest::newRow("absurd density") << screens(R"([{"width": 1920, "height": 1080, "pixel_density": 1000}])");
+        QTest::newRow("screens not a list") << json{{"screens", 5}, {"primary_resolution", "1x1"}};
+        QTest::newRow("primary resolution a number")
+            << json{{"screens", json::parse(R"([{"width": 1, "height": 1}])")}, {"primary_resolution", 11}};
         QTest::newRow("density not a number") << screens(R"([{"width": 1920, "height": 1080, "pixel_density": "2"}])");
         QTest::newRow("no primary resolution") << json{{"screens", json::parse(R"([{"width": 1, "height": 1}])")}};
     }
@@ -112,6 +117,9 @@ private slots:
         QVERIFY(!backup_holds_layout(json::parse(R"({"icons": {"A": [1, 2]}})"), icons));
         QVERIFY(!backup_holds_layout(json::parse(R"({"icons": {"A": [1, 2], "C": [3, 4]}})"), icons));
         QVERIFY(!backup_holds_layout(json::parse(R"({"icons": {"A": [1, 2], "B": "3,4"}})"), icons));
+        QVERIFY(!backup_holds_layout(json::parse(R"({"icons": {"A": [1, 2], "B": [3, 4, 5]}})"), icons));
+        QVERIFY(!backup_holds_layout(json::parse(R"({"icons": {"A": [1, 2], "B": [3, "4"]}})"), icons));
+        QVERIFY(!backup_holds_layout(json::parse(R"({"icons": []})"), IconMap()));  // not a backup
     }
 };
 
