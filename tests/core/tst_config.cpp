@@ -81,13 +81,14 @@ private slots:
 
     void settings_defaults()
     {
-        QCOMPARE(all_settings().size(), std::size_t(17));
+        QCOMPARE(all_settings().size(), std::size_t(18));
         QSettings empty(directory_.filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
         QCOMPARE(read_int_setting(empty, SettingsKeys::CLEANUP_LIMIT), 0);
         QCOMPARE(read_int_setting(empty, SettingsKeys::AUTOHIDE_SECONDS), 300);
         QCOMPARE(read_bool_setting(empty, SettingsKeys::CHECK_UPDATES_ON_STARTUP), true);
         QCOMPARE(read_bool_setting(empty, SettingsKeys::ADAPTIVE_SCALING_ENABLED), false);
         QCOMPARE(read_text_setting(empty, SettingsKeys::THEME_MODE), QStringLiteral("system"));
+        QCOMPARE(read_text_setting(empty, SettingsKeys::RESTORE_ON_DISPLAY_CHANGE), QStringLiteral("off"));
         QVERIFY(!setting_default(SettingsKeys::LANGUAGE).isValid());
         QCOMPARE(setting_default(SettingsKeys::GEOMETRY).toRect(), QRect(100, 100, 800, 650));
     }
