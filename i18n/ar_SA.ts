@@ -507,15 +507,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات والسجل: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطية: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل مع إخفاء النافذة في علبة النظام</translation>
     </message>
 </context>
 <context>
@@ -616,6 +616,20 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ تم حفظ تخطيط الشاشات السابقة باسم &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n شاشة: %1</numerusform>
+            <numerusform>%n شاشة: %1</numerusform>
+            <numerusform>%n شاشتان: %1</numerusform>
+            <numerusform>%n شاشات: %1</numerusform>
+            <numerusform>%n شاشة: %1</numerusform>
+            <numerusform>%n شاشة: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1797,23 +1811,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل تلقائيًا عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ سيبدأ Tavrino في علبة النظام عند تسجيل الدخول (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ لن يبدأ Tavrino بعد الآن عند تسجيل الدخول.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ تعذر تغيير إدخال التشغيل التلقائي %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التشغيل التلقائي</translation>
     </message>
 </context>
 <context>

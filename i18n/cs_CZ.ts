@@ -495,15 +495,15 @@ Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení a protokol: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit s oknem skrytým v oznamovací oblasti</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,17 @@ Kliknutím sem zobrazíte jeho náhled a obnovíte ho.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Rozložení předchozích monitorů bylo uloženo jako &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n monitor: %1</numerusform>
+            <numerusform>%n monitory: %1</numerusform>
+            <numerusform>%n monitorů: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1740,23 +1751,23 @@ Tuto akci nelze vrátit zpět!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět automaticky po přihlášení</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino se po přihlášení spustí v oznamovací oblasti (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino se již po přihlášení nebude spouštět.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Položku automatického spuštění %1 nelze změnit: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba automatického spuštění</translation>
     </message>
 </context>
 <context>

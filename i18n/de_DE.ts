@@ -491,15 +491,15 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen und Protokoll: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit ausgeblendetem Fenster im Infobereich starten</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Hier klicken, um es in der Vorschau anzuzeigen und wiederherzustellen.</translat
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Layout der bisherigen Bildschirme als &apos;%1&apos; gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n Bildschirm: %1</numerusform>
+            <numerusform>%n Bildschirme: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch bei der Anmeldung starten</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino wird bei der Anmeldung im Infobereich gestartet (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino wird nicht mehr bei der Anmeldung gestartet.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Der Autostart-Eintrag %1 konnte nicht geändert werden: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart-Fehler</translation>
     </message>
 </context>
 <context>

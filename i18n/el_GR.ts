@@ -491,15 +491,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις και αρχείο καταγραφής: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφα ασφαλείας: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση με το παράθυρο κρυμμένο στην περιοχή ειδοποιήσεων</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Η διάταξη των προηγούμενων οθονών αποθηκεύτηκε ως &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n οθόνη: %1</numerusform>
+            <numerusform>%n οθόνες: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη εκκίνηση κατά τη σύνδεση</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Το Tavrino θα ξεκινά στην περιοχή ειδοποιήσεων κατά τη σύνδεση (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Το Tavrino δεν θα ξεκινά πλέον κατά τη σύνδεση.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Δεν ήταν δυνατή η αλλαγή της καταχώρισης αυτόματης εκκίνησης %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αυτόματης εκκίνησης</translation>
     </message>
 </context>
 <context>

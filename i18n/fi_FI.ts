@@ -491,15 +491,15 @@ Haluatko varmasti jatkaa?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset ja loki: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmuuskopiot: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä ikkuna piilotettuna ilmoitusalueelle</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Esikatsele ja palauta se napsauttamalla tätä.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Edellisten näyttöjen asettelu tallennettiin nimellä &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n näyttö: %1</numerusform>
+            <numerusform>%n näyttöä: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Toimintoa ei voi kumota!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä automaattisesti kirjauduttaessa</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino käynnistyy ilmoitusalueelle kirjauduttaessa (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino ei enää käynnisty kirjauduttaessa.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Automaattisen käynnistyksen merkinnän %1 muuttaminen epäonnistui: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattisen käynnistyksen virhe</translation>
     </message>
 </context>
 <context>

@@ -491,15 +491,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स और लॉग: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>विंडो को सिस्टम ट्रे में छिपाकर प्रारंभ करें</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ पिछले डिस्प्ले का लेआउट &apos;%1&apos; के रूप में सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n डिस्प्ले: %1</numerusform>
+            <numerusform>%n डिस्प्ले: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन पर स्वतः प्रारंभ करें</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino लॉगिन पर ट्रे में प्रारंभ होगा (%1)।</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino अब लॉगिन पर प्रारंभ नहीं होगा।</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ स्वतः प्रारंभ प्रविष्टि %1 को बदला नहीं जा सका: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वतः प्रारंभ त्रुटि</translation>
     </message>
 </context>
 <context>

@@ -491,15 +491,15 @@ Vuoi davvero procedere?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni e registro: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con la finestra nascosta nell&apos;area di notifica</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Fai clic qui per visualizzarne l&apos;anteprima e ripristinarla.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Disposizione degli schermi precedenti salvata come &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n schermo: %1</numerusform>
+            <numerusform>%n schermi: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Questa azione non può essere annullata!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia automaticamente all&apos;accesso</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino verrà avviato nell&apos;area di notifica all&apos;accesso (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino non verrà più avviato all&apos;accesso.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Impossibile modificare la voce di avvio automatico %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di avvio automatico</translation>
     </message>
 </context>
 <context>

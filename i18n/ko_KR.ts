@@ -487,15 +487,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 및 로그: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>백업: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>창을 시스템 트레이에 숨긴 상태로 시작합니다</translation>
     </message>
 </context>
 <context>
@@ -596,6 +596,15 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ 이전 디스플레이 구성의 레이아웃을 &apos;%1&apos;(으)로 저장했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>디스플레이 %n개: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1711,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인할 때 자동으로 시작</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 로그인할 때 Tavrino가 트레이에서 시작됩니다(%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 이제 로그인할 때 Tavrino가 시작되지 않습니다.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ 자동 시작 항목 %1을(를) 변경할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 시작 오류</translation>
     </message>
 </context>
 <context>

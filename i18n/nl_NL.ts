@@ -491,15 +491,15 @@ Weet u zeker dat u wilt doorgaan?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen en logboek: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten met het venster verborgen in het systeemvak</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Klik hier om er een voorbeeld van te bekijken en deze te herstellen.</translatio
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Indeling van de vorige beeldschermen opgeslagen als &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n beeldscherm: %1</numerusform>
+            <numerusform>%n beeldschermen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch starten bij aanmelden</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino wordt bij aanmelden in het systeemvak gestart (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino wordt niet meer gestart bij aanmelden.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Kan de autostartvermelding %1 niet wijzigen: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij automatisch starten</translation>
     </message>
 </context>
 <context>

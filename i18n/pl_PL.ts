@@ -495,15 +495,15 @@ Czy na pewno chcesz kontynuować?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia i dziennik: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom z oknem ukrytym w zasobniku systemowym</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,17 @@ Kliknij tutaj, aby wyświetlić jego podgląd i go przywrócić.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Zapisano układ poprzednich monitorów jako &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n monitor: %1</numerusform>
+            <numerusform>%n monitory: %1</numerusform>
+            <numerusform>%n monitorów: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1740,23 +1751,23 @@ Tej operacji nie można cofnąć!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj automatycznie po zalogowaniu</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino będzie uruchamiany w zasobniku po zalogowaniu (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino nie będzie już uruchamiany po zalogowaniu.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Nie można zmienić wpisu autostartu %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd autostartu</translation>
     </message>
 </context>
 <context>

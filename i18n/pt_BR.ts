@@ -491,15 +491,15 @@ Tem certeza de que deseja continuar?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações e log: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com a janela oculta na área de notificação</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Clique aqui para visualizá-lo e restaurá-lo.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Layout das telas anteriores salvo como &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n tela: %1</numerusform>
+            <numerusform>%n telas: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Esta ação não pode ser desfeita!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automaticamente ao fazer login</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ O Tavrino será iniciado na área de notificação ao fazer login (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ O Tavrino não será mais iniciado ao fazer login.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Não foi possível alterar a entrada de inicialização automática %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de inicialização automática</translation>
     </message>
 </context>
 <context>

@@ -491,15 +491,15 @@ Tem a certeza de que pretende continuar?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições e registo: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópias de segurança: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar com a janela oculta na área de notificação</translation>
     </message>
 </context>
 <context>
@@ -600,6 +600,16 @@ Clique aqui para o pré-visualizar e restaurar.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Esquema dos ecrãs anteriores guardado como &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n ecrã: %1</numerusform>
+            <numerusform>%n ecrãs: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1721,23 +1731,23 @@ Esta ação não pode ser anulada!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar automaticamente ao iniciar sessão</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ O Tavrino será iniciado na área de notificação ao iniciar sessão (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ O Tavrino deixará de ser iniciado ao iniciar sessão.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Não foi possível alterar a entrada de arranque automático %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de arranque automático</translation>
     </message>
 </context>
 <context>

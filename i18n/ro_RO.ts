@@ -495,15 +495,15 @@ Sigur doriți să continuați?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Setări și jurnal: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copii de rezervă: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornește cu fereastra ascunsă în zona de notificare</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,17 @@ Faceți clic aici pentru a-l previzualiza și a-l restaura.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Aspectul monitoarelor anterioare a fost salvat ca &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n monitor: %1</numerusform>
+            <numerusform>%n monitoare: %1</numerusform>
+            <numerusform>%n de monitoare: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1740,23 +1751,23 @@ Această acțiune nu poate fi anulată!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornire automată la autentificare</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino va porni în zona de notificare la autentificare (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino nu va mai porni la autentificare.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Nu s-a putut modifica intrarea de pornire automată %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la pornirea automată</translation>
     </message>
 </context>
 <context>

@@ -495,15 +495,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки и журнал: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервные копии: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить с окном, скрытым в области уведомлений</translation>
     </message>
 </context>
 <context>
@@ -604,6 +604,17 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Макет прежних мониторов сохранён как &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n монитор: %1</numerusform>
+            <numerusform>%n монитора: %1</numerusform>
+            <numerusform>%n мониторов: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1740,23 +1751,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать автоматически при входе в систему</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino будет запускаться в области уведомлений при входе в систему (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino больше не будет запускаться при входе в систему.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Не удалось изменить элемент автозапуска %1: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка автозапуска</translation>
     </message>
 </context>
 <context>

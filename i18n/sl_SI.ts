@@ -499,15 +499,15 @@ Ali ste prepričani, da želite nadaljevati?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve in dnevnik: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnostne kopije: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaženi z oknom, skritim v območju za obvestila</translation>
     </message>
 </context>
 <context>
@@ -608,6 +608,18 @@ Kliknite tukaj za predogled in obnovitev.</translation>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Postavitev prejšnjih zaslonov je shranjena kot &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n zaslon: %1</numerusform>
+            <numerusform>%n zaslona: %1</numerusform>
+            <numerusform>%n zasloni: %1</numerusform>
+            <numerusform>%n zaslonov: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1759,23 +1771,23 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno zaženi ob prijavi</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino se bo ob prijavi zagnal v območju za obvestila (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino se ob prijavi ne bo več zagnal.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Vnosa za samodejni zagon %1 ni bilo mogoče spremeniti: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka samodejnega zagona</translation>
     </message>
 </context>
 <context>

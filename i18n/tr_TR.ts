@@ -487,15 +487,15 @@ Devam etmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar ve günlük: %1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekler: %1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencere sistem tepsisinde gizli olarak başlat</translation>
     </message>
 </context>
 <context>
@@ -596,6 +596,15 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ Önceki ekranların düzeni &apos;%1&apos; olarak kaydedildi.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n ekran: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1711,23 @@ Bu işlem geri alınamaz!</translation>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum Açıldığında Otomatik Başlat</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino oturum açıldığında tepside başlayacak (%1).</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino artık oturum açıldığında başlamayacak.</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Otomatik başlatma girdisi %1 değiştirilemedi: %2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Başlatma Hatası</translation>
     </message>
 </context>
 <context>

@@ -487,15 +487,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置和日志：%1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>备份：%1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时将窗口隐藏在系统托盘中</translation>
     </message>
 </context>
 <context>
@@ -596,6 +596,15 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ 已将原显示器配置的布局保存为 &apos;%1&apos;。</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n 个显示器：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1711,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时自动启动</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino 将在登录时启动到托盘(%1)。</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino 将不再在登录时启动。</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ 无法更改自动启动项 %1：%2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>自动启动错误</translation>
     </message>
 </context>
 <context>

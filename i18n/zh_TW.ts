@@ -487,15 +487,15 @@ Are you sure you want to proceed?</source>
     </message>
     <message>
         <source>Settings and log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定和記錄：%1</translation>
     </message>
     <message>
         <source>Backups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>備份：%1</translation>
     </message>
     <message>
         <source>Start with the window hidden in the system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動時將視窗隱藏在系統匣中</translation>
     </message>
 </context>
 <context>
@@ -596,6 +596,15 @@ Click here to preview and restore it.</source>
     <message>
         <source>✓ Saved the layout of the displays being left as &apos;%1&apos;.</source>
         <translation>✓ 已將原顯示器的配置儲存為 &apos;%1&apos;。</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayConfiguration</name>
+    <message numerus="yes">
+        <source>%n screen(s): %1</source>
+        <translation>
+            <numerusform>%n 個顯示器：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1702,23 +1711,23 @@ This action cannot be undone!</source>
     </message>
     <message>
         <source>Start Automatically at Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登入時自動啟動</translation>
     </message>
     <message>
         <source>✓ Tavrino will start in the tray at login (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino 將在登入時啟動至系統匣(%1)。</translation>
     </message>
     <message>
         <source>✓ Tavrino will no longer start at login.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Tavrino 將不再於登入時啟動。</translation>
     </message>
     <message>
         <source>✗ Could not change the autostart entry %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ 無法變更自動啟動項目 %1：%2</translation>
     </message>
     <message>
         <source>Autostart Error</source>
-        <translation type="unfinished"></translation>
+        <translation>自動啟動錯誤</translation>
     </message>
 </context>
 <context>

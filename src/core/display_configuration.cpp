@@ -49,8 +49,8 @@ QString DisplayConfiguration::describe() const
             size += QStringLiteral(" @%1%").arg(screen.scale_percent);
         sizes << size;
     }
-    return QCoreApplication::translate("DisplayConfiguration", "%n screen(s): %1", nullptr,
-                                       static_cast<int>(screens.size()))
+    const int count = static_cast<int>(screens.size());
+    return QCoreApplication::translate("DisplayConfiguration", "%n screen(s): %1", nullptr, count)
         .arg(sizes.join(QStringLiteral(", ")));
 }
 

@@ -133,12 +133,13 @@ void DisplayChangeResponse::respond(const nlohmann::ordered_json& before, const 
 {
     window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Displays changed: %1 → %2")
                     .arg(describe(before), describe(after)));
+    // Kept also while an operation runs: the layout known is from before the change.
+    keep_layout_being_left(before);
     if (window_.is_busy()) {
         window_.log(QCoreApplication::translate("DisplayChangeResponse",
                                                 "⚠ Display change not acted on: another operation is still running."));
         return;
     }
-    keep_layout_being_left(before);
 
     const auto configuration = display_configuration_of(after);
     const auto match = configuration ? newest_backup_for(window_.manager().store(), *configuration) : std::nullopt;

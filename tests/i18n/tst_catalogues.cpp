@@ -202,7 +202,8 @@ private slots:
         const QSet<QString> known{"CLI", "Main", "MainWindow", "IconWorker", "IconLayoutManager",
                                   "DesktopVisibilityManager", "BackupManagerWindow", "BackupComparator",
                                   "_PickBackupDialog", "StatsDialog", "_DiffCanvas", "_LegendPanel",
-                                  "IconPreviewWidget", "UpdateDialog", "SplashScreen",
+                                  "IconPreviewWidget", "UpdateDialog", "SplashScreen", "DisplayChangeResponse",
+                                  "DisplayConfiguration",
                                   "QGuiApplication"};  // only the layout direction
         QSet<QString> found;
         for (const Message& message : extract(QStringLiteral("it_IT")).messages)

@@ -222,7 +222,9 @@ private slots:
         const int restores = lines_starting(*f_, QStringLiteral("Starting restore"));
         QCOMPARE(restores, 0);
         QCOMPARE(lines_starting(*f_, hidden ? QStringLiteral("⚠ Layout '") : QStringLiteral("⚠ Display change not acted on")), 1);
-        if (!hidden)
+        if (hidden)
+            QVERIFY(f_->backups().contains(kLeftName));  // the layout left is kept all the same
+        else
             QVERIFY(WindowFixture::finish(*window_));
     }
 
