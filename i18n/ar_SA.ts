@@ -1794,8 +1794,8 @@ This action cannot be undone!</source>
         <translation>↺ استعادة</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ استعادة التخطيط عند تغيير الشاشات</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 استعادة التخطيط عند تغيير الشاشات</translation>
     </message>
     <message>
         <source>Off</source>

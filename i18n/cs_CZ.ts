@@ -1734,8 +1734,8 @@ Tuto akci nelze vrátit zpět!</translation>
         <translation>↺ Obnovit</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Obnovit rozložení při změně monitorů</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Obnovit rozložení při změně monitorů</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ Denne handling kan ikke fortrydes!</translation>
         <translation>↺ Gendan</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Gendan layout ved skærmændring</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Gendan layout ved skærmændring</translation>
     </message>
     <message>
         <source>Off</source>

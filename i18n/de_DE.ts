@@ -1714,8 +1714,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>↺ Wiederherstellen</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Layout bei Bildschirmänderung wiederherstellen</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Layout bei Bildschirmänderung wiederherstellen</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ This action cannot be undone!</source>
         <translation>↺ Επαναφορά</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Επαναφορά διάταξης κατά την αλλαγή οθονών</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Επαναφορά διάταξης κατά την αλλαγή οθονών</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ This action cannot be undone!</source>
         <translation>↺ Restaurar</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Restaurar la distribución al cambiar de pantallas</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Restaurar la distribución al cambiar de pantallas</translation>
     </message>
     <message>
         <source>Off</source>

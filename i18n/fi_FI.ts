@@ -1714,8 +1714,8 @@ Toimintoa ei voi kumota!</translation>
         <translation>↺ Palauta</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Palauta asettelu näyttöjen muuttuessa</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Palauta asettelu näyttöjen muuttuessa</translation>
     </message>
     <message>
         <source>Off</source>

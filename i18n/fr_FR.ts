@@ -1714,8 +1714,8 @@ Cette action est irréversible !</translation>
         <translation>↺ Restaurer</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Restaurer la disposition lors d’un changement d’écrans</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Restaurer la disposition lors d’un changement d’écrans</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ This action cannot be undone!</source>
         <translation>↺ पुनर्स्थापित करें</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ डिस्प्ले परिवर्तन पर लेआउट पुनर्स्थापित करें</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 डिस्प्ले परिवर्तन पर लेआउट पुनर्स्थापित करें</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ Questa azione non può essere annullata!</translation>
         <translation>↺ Ripristina</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Ripristina la disposizione al cambio di schermi</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Ripristina la disposizione al cambio di schermi</translation>
     </message>
     <message>
         <source>Off</source>

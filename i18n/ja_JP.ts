@@ -1694,8 +1694,8 @@ This action cannot be undone!</source>
         <translation>↺ 復元</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ ディスプレイ変更時にレイアウトを復元</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 ディスプレイ変更時にレイアウトを復元</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1694,8 +1694,8 @@ This action cannot be undone!</source>
         <translation>↺ 복원</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ 디스플레이 변경 시 레이아웃 복원</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 디스플레이 변경 시 레이아웃 복원</translation>
     </message>
     <message>
         <source>Off</source>

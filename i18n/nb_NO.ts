@@ -1714,8 +1714,8 @@ Denne handlingen kan ikke angres!</translation>
         <translation>↺ Gjenopprett</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Gjenopprett oppsett ved skjermendring</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Gjenopprett oppsett ved skjermendring</translation>
     </message>
     <message>
         <source>Off</source>

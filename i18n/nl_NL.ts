@@ -1714,8 +1714,8 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
         <translation>↺ Herstellen</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Indeling herstellen bij beeldschermwijziging</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Indeling herstellen bij beeldschermwijziging</translation>
     </message>
     <message>
         <source>Off</source>

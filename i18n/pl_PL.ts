@@ -1734,8 +1734,8 @@ Tej operacji nie można cofnąć!</translation>
         <translation>↺ Przywróć</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Przywracanie układu po zmianie monitorów</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Przywracanie układu po zmianie monitorów</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1714,8 +1714,8 @@ Esta ação não pode ser desfeita!</translation>
         <translation>↺ Restaurar</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Restaurar layout ao mudar de tela</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Restaurar layout ao mudar de tela</translation>
     </message>
     <message>
         <source>Off</source>

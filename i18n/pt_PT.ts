@@ -1714,8 +1714,8 @@ Esta ação não pode ser anulada!</translation>
         <translation>↺ Restaurar</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Restaurar esquema ao alterar ecrãs</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Restaurar esquema ao alterar ecrãs</translation>
     </message>
     <message>
         <source>Off</source>

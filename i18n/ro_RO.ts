@@ -1734,8 +1734,8 @@ Această acțiune nu poate fi anulată!</translation>
         <translation>↺ Restaurare</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Restaurare aspect la schimbarea monitoarelor</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Restaurare aspect la schimbarea monitoarelor</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1734,8 +1734,8 @@ This action cannot be undone!</source>
         <translation>↺ Восстановить</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Восстанавливать макет при смене мониторов</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Восстанавливать макет при смене мониторов</translation>
     </message>
     <message>
         <source>Off</source>

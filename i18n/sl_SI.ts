@@ -1754,8 +1754,8 @@ Tega dejanja ni mogoče razveljaviti!</translation>
         <translation>↺ Obnovi</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Obnovi postavitev ob spremembi zaslonov</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Obnovi postavitev ob spremembi zaslonov</translation>
     </message>
     <message>
         <source>Off</source>

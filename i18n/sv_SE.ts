@@ -1714,8 +1714,8 @@ Det går inte att ångra den här åtgärden!</translation>
         <translation>↺ Återställ</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Återställ layout vid bildskärmsändring</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Återställ layout vid bildskärmsändring</translation>
     </message>
     <message>
         <source>Off</source>

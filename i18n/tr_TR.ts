@@ -1694,8 +1694,8 @@ Bu işlem geri alınamaz!</translation>
         <translation>↺ Geri Yükle</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Ekran Değişikliğinde Düzeni Geri Yükle</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Ekran Değişikliğinde Düzeni Geri Yükle</translation>
     </message>
     <message>
         <source>Off</source>

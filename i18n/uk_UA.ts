@@ -1734,8 +1734,8 @@ This action cannot be undone!</source>
         <translation>↺ Відновити</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ Відновлювати макет у разі зміни моніторів</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 Відновлювати макет у разі зміни моніторів</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1694,8 +1694,8 @@ This action cannot be undone!</source>
         <translation>↺ 还原</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ 显示器变更时还原布局</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 显示器变更时还原布局</translation>
     </message>
     <message>
         <source>Off</source>

@@ -1694,8 +1694,8 @@ This action cannot be undone!</source>
         <translation>↺ 還原</translation>
     </message>
     <message>
-        <source>🖥️ Restore Layout on Display Change</source>
-        <translation>🖥️ 顯示器變更時還原配置</translation>
+        <source>💻 Restore Layout on Display Change</source>
+        <translation>💻 顯示器變更時還原配置</translation>
     </message>
     <message>
         <source>Off</source>

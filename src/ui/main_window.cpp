@@ -271,7 +271,7 @@ void MainWindow::build_menu_bar()
     action_autohide_backup = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Backup Before Auto-Hide"));
     action_autohide_notify = add_check_action(autohide_group, QCoreApplication::translate("MainWindow", "Notify Before Hiding (1 min / 10 s)"));
     settings_menu->addSeparator();
-    QMenu* display_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "🖥️ Restore Layout on Display Change"));
+    QMenu* display_group = settings_menu->addMenu(QCoreApplication::translate("MainWindow", "💻 Restore Layout on Display Change"));
     display_change_actions[QStringLiteral("off")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Off"));
     display_change_actions[QStringLiteral("ask")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Ask"));
     display_change_actions[QStringLiteral("auto")] = add_check_action(display_group, QCoreApplication::translate("MainWindow", "Automatically"));
