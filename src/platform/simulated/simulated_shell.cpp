@@ -8,6 +8,7 @@
 
 #include "../listview_records.h"
 #include "call_names.h"
+#include "file_desktop_store.h"
 #include "../shell_error.h"
 #include "../utf16_text.h"
 #include "../win32_constants.h"
@@ -27,13 +28,6 @@ const std::u16string kDefViewClass = u"SHELLDLL_DefView";
 // Named mutexes are machine-wide: shared by every simulated shell of the process.
 std::mutex g_mutex_registry_lock;
 std::set<std::u16string> g_mutex_names;
-
-std::filesystem::file_time_type stamp_of(const std::filesystem::path& path)
-{
-    std::error_code code;
-    const auto stamp = std::filesystem::last_write_time(path, code);
-    return code ? std::filesystem::file_time_type{} : stamp;
-}
 
 } // namespace
 
@@ -58,19 +52,20 @@ SimulatedShell::~SimulatedShell()
 bool SimulatedShell::attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback,
                                     std::string* error)
 {
-    std::lock_guard lock(mutex_);
     std::error_code code;
-    if (!std::filesystem::exists(path, code)) {
-        desktop_ = fallback;
-        if (!save_desktop_file(path.string(), desktop_, error))
-            return false;
-    } else {
-        auto loaded = load_desktop_file(path.string(), error);
-        if (!loaded)
-            return false;
-        desktop_ = std::move(*loaded);
-    }
-    storage_ = Storage{path, stamp_of(path)};
+    if (!std::filesystem::exists(path, code) && !save_desktop_file(path.string(), fallback, error))
+        return false;
+    return attach_store(std::make_unique<FileDesktopStore>(path), error);
+}
+
+bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error)
+{
+    std::lock_guard lock(mutex_);
+    auto loaded = store->load(error);
+    if (!loaded)
+        return false;
+    desktop_ = std::move(*loaded);
+    store_ = std::move(store);
     rebuild_windows();
     return true;
 }
@@ -78,22 +73,18 @@ bool SimulatedShell::attach_storage(const std::filesystem::path& path, const Sim
 void SimulatedShell::persist()
 {
     dirty_ = false;
-    if (!storage_)
+    if (!store_)
         return;
     std::string error;
-    if (!save_desktop_file(storage_->path.string(), desktop_, &error))
+    if (!store_->save(desktop_, &error))
         std::cerr << "simulated shell: " << error << std::endl;
-    storage_->stamp = stamp_of(storage_->path);
 }
 
 void SimulatedShell::reload_if_changed()
 {
-    if (!storage_ || dirty_)
+    if (!store_ || dirty_ || !store_->changed())
         return;
-    const auto stamp = stamp_of(storage_->path);
-    if (stamp == storage_->stamp)
-        return;
-    if (auto loaded = load_desktop_file(storage_->path.string(), nullptr)) {
+    if (auto loaded = store_->load(nullptr)) {
         const DesktopLayout old_layout = desktop_.layout;
         desktop_ = std::move(*loaded);
         if (desktop_.layout != old_layout) {
@@ -105,7 +96,6 @@ void SimulatedShell::reload_if_changed()
             }
         }
     }
-    storage_->stamp = stamp;
 }
 
 // --- controls ---

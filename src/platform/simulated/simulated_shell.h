@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "../shell_api.h"
+#include "desktop_store.h"
 #include "simulated_desktop.h"
 
 namespace tavrino::platform {
@@ -39,6 +41,9 @@ public:
     // the file does not exist), reloads it when another program changed the
     // file, and writes every change back once the list view repaints.
     bool attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback, std::string* error);
+    // Keeps the desktop in `store` instead (a real desktop's own store): loads
+    // it now, again whenever the store says it changed, and saves every change.
+    bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error);
 
     // --- controls for tests and the helper tool ---
     SimulatedDesktop desktop() const;
@@ -123,11 +128,6 @@ private:
         std::u16string name;
         bool owner;  // false for a second handle to a mutex that already existed
     };
-    struct Storage {
-        std::filesystem::path path;
-        std::filesystem::file_time_type stamp;
-    };
-
     void rebuild_windows();
     const Window* window(WindowHandle handle) const;
     WindowHandle first_of_class(const std::u16string& class_name) const;
@@ -160,7 +160,7 @@ private:
     int messages_ = 0;
     std::vector<std::string> journal_;
     std::vector<std::string> calls_;
-    std::optional<Storage> storage_;
+    std::unique_ptr<DesktopStore> store_;
     WindowHandle console_ = 0;
     std::uint32_t console_processes_ = 0;
 };
