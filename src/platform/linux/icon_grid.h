@@ -1,0 +1,37 @@
+#pragma once
+// A desktop that keeps its icons in grid cells (xfdesktop) shows cell
+// (row, col) at a pixel position; backups hold pixels. Converting back picks
+// the nearest cell on the grid, so a restored icon always lands on one.
+namespace tavrino::platform {
+
+struct GridCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCell& other) const { return row == other.row && col == other.col; }
+};
+
+struct GridPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct IconGrid {
+    int origin_x = 0;  // top-left pixel of cell (0, 0)
+    int origin_y = 0;
+    int pitch_x = 1;   // distance between neighbouring cells
+    int pitch_y = 1;
+    int rows = 1;
+    int cols = 1;
+
+    GridPoint to_pixels(GridCell cell) const;
+    // The cell whose top-left corner is nearest to `point`, kept on the grid.
+    GridCell nearest_cell(GridPoint point) const;
+};
+
+// xfdesktop's grid for a work area of width x height pixels (already less its
+// margins) and icons of `icon_size` pixels: square cells of 1.9 icon widths
+// plus padding, as many as fit, with the leftover shared out as equal gaps
+// before, between and after them.
+IconGrid xfdesktop_grid(int width, int height, int icon_size, int margin_x, int margin_y);
+
+} // namespace tavrino::platform
