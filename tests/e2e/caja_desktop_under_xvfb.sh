@@ -12,6 +12,7 @@ need Xvfb dbus-daemon openbox caja gio xdotool xprop import gsettings
 [ -x /usr/libexec/gvfsd-metadata ] || skip "gvfs (gvfsd-metadata) is not installed"
 
 start_session "$2"
+export XDG_CURRENT_DESKTOP=MATE
 install_app "$bin"
 fill_desktop
 
@@ -42,7 +43,7 @@ sleep 1
 positions > "$work/before.txt"
 import -window root "$work/before.png"
 
-app --backup > "$work/backup.out" 2> "$work/backup.err" || fail "tavrino --backup failed"
+timeout 60 "$work/app/tavrino" --backup > "$work/backup.out" 2> "$work/backup.err" || fail "tavrino --backup failed"
 grep -q "Linux desktop found: MATE (caja) (pid" "$work/backup.err" || fail "the log does not name caja"
 grep -q "Saved 8 icons\|✓ Saved 8\|8 icon" "$work/backup.out" "$work/backup.err" || true
 backup=$(ls "$work/app/icon_backups"/*.json 2>/dev/null | head -n 1)
@@ -75,10 +76,15 @@ moved_away() { ! diff -q <(positions) "$work/before.txt" > /dev/null; }
 wait_until 50 moved_away || fail "dragging moved no icon"
 positions > "$work/moved.txt"
 import -window root "$work/moved.png"
-[ "$(diff "$work/before.txt" "$work/moved.txt" | grep -c '^>')" -ge 2 ] || fail "fewer than two icons moved"
+moved=$(diff "$work/before.txt" "$work/moved.txt" | grep -c '^>')
+[ "$moved" -ge 2 ] || fail "fewer than two icons moved"
+
+# The GUI's restore preview reads the icons where caja has them now.
+live preview TAVRINO_LIVE_POSITIONS="$work/moved.txt" TAVRINO_LIVE_WILL_MOVE="$moved" \
+    || fail "the restore preview does not show caja's icons"
 
 caja_pid=$(pgrep -n -x caja)
-app --restore latest > "$work/restore.out" 2> "$work/restore.err" || fail "tavrino --restore failed"
+timeout 60 "$work/app/tavrino" --restore latest > "$work/restore.out" 2> "$work/restore.err" || fail "tavrino --restore failed"
 # caja reads positions when it starts: the restore restarted it.
 wait_until 100 desktop_window_shown || fail "caja did not come back after the restore"
 new_pid=$(pgrep -n -x caja)
@@ -94,5 +100,16 @@ difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" /d
 [ "${difference%% *}" -lt 2000 ] 2>/dev/null || fail "the screen after the restore differs from before ($difference pixels)"
 
 # Show/hide goes through MATE's own setting, which caja follows at once.
-"$bin/tst_linux_desktop_live" > "$work/live.log" 2>&1 || fail "the live desktop check failed"
+shown() { gsettings get org.mate.background show-desktop-icons; }
+live hide || fail "hiding the icons failed"
+[ "$(shown)" = false ] || fail "MATE's setting still shows the icons"
+sleep 1
+import -window root "$work/hidden.png"
+live show || fail "showing the icons failed"
+[ "$(shown)" = true ] || fail "MATE's setting does not show the icons again"
+# caja ended with its desktop; showing the icons started it again.
+wait_until 100 desktop_window_shown || fail "caja did not come back with the icons"
+started "$(pgrep -n -x caja)"
+sleep 1
+import -window root "$work/shown.png"
 echo "PASS: caja restored ($(wc -l < "$work/after.txt") icons compared)"

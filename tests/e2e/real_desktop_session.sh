@@ -56,7 +56,14 @@ install_app() {
     ln -s "$1/tavrino" "$work/app/tavrino"
     printf '[General]\nlanguage=\n' > "$work/app/settings.ini"
 }
-app() { "$work/app/tavrino" "$@"; }
+# tst_linux_desktop_live FUNCTION [VAR=value ...]: the program's windows and
+# engine on this session's desktop.
+live() {
+    local function=$1
+    shift
+    env TAVRINO_LIVE_BACKUPS="$work/app/icon_backups" TAVRINO_LIVE_SHOTS="$work" "$@" \
+        timeout 60 "$bin/tst_linux_desktop_live" "$function" >> "$work/live.log" 2>&1
+}
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_until() {

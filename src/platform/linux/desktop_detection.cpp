@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include "desktop_process.h"
+
 namespace tavrino::platform {
 namespace {
 
@@ -149,6 +151,20 @@ std::vector<std::string> process_command(std::uint32_t pid)
     return command;
 }
 
+std::string process_display(std::uint32_t pid)
+{
+    const std::string environment = read_file("/proc/" + std::to_string(pid) + "/environ");
+    std::size_t start = 0;
+    while (start < environment.size()) {
+        const std::size_t end = std::min(environment.find('\0', start), environment.size());
+        const std::string entry = environment.substr(start, end - start);
+        if (entry.rfind("DISPLAY=", 0) == 0)
+            return entry.substr(8);
+        start = end + 1;
+    }
+    return {};
+}
+
 std::string process_name(std::uint32_t pid)
 {
     std::string name = read_file("/proc/" + std::to_string(pid) + "/comm");
@@ -224,7 +240,23 @@ std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes)
     XSetErrorHandler(previous_handler);
     if (found)
         return found;
-    if (saw_desktop_window && hinted) {
+    if (!saw_desktop_window) {
+        // caja draws no desktop window at all while its icons are hidden:
+        // its process on this display still tells which desktop it is.
+        for (const char* name : {"caja", "nemo-desktop", "xfdesktop"}) {
+            const std::uint32_t pid = find_process(name);
+            if (pid == 0 || process_display(pid) != display_name)
+                continue;
+            const auto command = process_command(pid);
+            if (const auto desktop = desktop_of_process(name, command)) {
+                note(std::string(name) + " runs without a desktop window (its icons are hidden)");
+                return DetectedDesktop{*desktop, pid, command};
+            }
+        }
+    }
+    // A desktop window of a process that does not say who it is, or MATE
+    // while its icons are hidden (caja has then ended): the session's name decides.
+    if (hinted && (saw_desktop_window || *hinted == LinuxDesktop::Caja)) {
         note("XDG_CURRENT_DESKTOP names " + desktop_title(*hinted));
         return DetectedDesktop{*hinted, 0, {}};
     }

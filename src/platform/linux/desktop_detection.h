@@ -46,5 +46,7 @@ std::optional<WorkArea> x11_workarea();
 // The command line of a running process, empty when it is gone.
 std::vector<std::string> process_command(std::uint32_t pid);
 std::string process_name(std::uint32_t pid);
+// The DISPLAY a process of this user was started with, empty when unknown.
+std::string process_display(std::uint32_t pid);
 
 } // namespace tavrino::platform

@@ -161,7 +161,8 @@ std::uint32_t find_process(const std::string& name)
 
 std::uint32_t restart_desktop(const DesktopRestart& restart, std::string* error)
 {
-    std::uint32_t pid = restart.pid ? restart.pid : find_process(restart.process_name);
+    // The pid seen at start may belong to a desktop that has ended since.
+    std::uint32_t pid = process_alive(restart.pid) ? restart.pid : find_process(restart.process_name);
     if (pid != 0) {
         std::string quit_error;
         run_command(restart.quit_command, 5000, &quit_error);

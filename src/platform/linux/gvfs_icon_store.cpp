@@ -199,9 +199,12 @@ bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
         } else {
             g_settings_set_boolean(settings.get(), traits_.visibility_key.c_str(), desktop.icons_visible);
             g_settings_sync();
+            if (desktop.icons_visible && traits_.after_shown && !traits_.after_shown(error))
+                ok = false;
         }
     }
-    if ((!changed_files.empty() || specials_changed) && traits_.apply) {
+    // Hidden icons are shown again by a desktop that starts afresh and reads them then.
+    if ((!changed_files.empty() || specials_changed) && desktop.icons_visible && traits_.apply) {
         std::string apply_error;
         if (!traits_.apply(changed_files, &apply_error)) {
             if (error)

@@ -24,6 +24,9 @@ struct GvfsDesktopTraits {
     // the desktop has no such switch.
     std::string visibility_schema;
     std::string visibility_key;
+    // Run after the setting turned the icons on again (caja ends when they
+    // are turned off and must be started again); may be empty.
+    std::function<bool(std::string* error)> after_shown;
     // Makes the running desktop show the written positions.
     std::function<bool(const std::vector<std::string>& changed_files, std::string* error)> apply;
 };

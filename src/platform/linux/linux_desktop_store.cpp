@@ -36,14 +36,21 @@ GvfsDesktopTraits caja_traits(const DetectedDesktop& detected)
     traits.visibility_schema = "org.mate.background";
     traits.visibility_key = "show-desktop-icons";
     auto process = running(detected);
-    traits.apply = [process](const std::vector<std::string>&, std::string* error) {
+    const std::vector<std::string> start = detected.command.empty()
+        ? std::vector<std::string>{"caja", "-n", "--force-desktop"}
+        : detected.command;
+    // caja quits when its desktop is switched off and nothing else is open.
+    traits.after_shown = [process, start](std::string* error) {
+        if (find_process("caja") != 0)
+            return true;
+        return spawn_detached(start, error);
+    };
+    traits.apply = [process, start](const std::vector<std::string>&, std::string* error) {
         DesktopRestart restart;
         restart.pid = process->pid;
         restart.process_name = "caja";
         restart.quit_command = {"caja", "-q"};
-        restart.start_command = process->command.empty()
-            ? std::vector<std::string>{"caja", "-n", "--force-desktop"}
-            : process->command;
+        restart.start_command = start;
         const std::uint32_t pid = restart_desktop(restart, error);
         if (pid == 0)
             return false;
