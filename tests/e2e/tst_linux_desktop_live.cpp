@@ -3,7 +3,8 @@
 //   preview  the restore preview of the newest backup reads the icons where the
 //            desktop has them now ($TAVRINO_LIVE_POSITIONS: "name=x,y" lines
 //            read from the desktop's store by the script) and counts
-//            $TAVRINO_LIVE_WILL_MOVE icons to move; its picture goes to
+//            $TAVRINO_LIVE_WILL_MOVE icons to move (the positions are left
+//            out for a desktop that stores cells, not pixels); its picture goes to
 //            $TAVRINO_LIVE_SHOTS/preview.png
 //   hide     hiding the icons switches the desktop's own setting off
 //   show     showing them switches it on again
@@ -40,12 +41,14 @@ private slots:
 
     void preview()
     {
-        QFile expected_file(qEnvironmentVariable("TAVRINO_LIVE_POSITIONS"));
-        QVERIFY(expected_file.open(QIODevice::ReadOnly));
         IconLayoutManager manager(native_shell(), EngineEnvironment{backup_dir(), {}, {}});
         const IconMap live = manager.get_current_icon_positions();
+        QVERIFY(!live.empty());
+        QFile expected_file(qEnvironmentVariable("TAVRINO_LIVE_POSITIONS"));
+        const bool compare_positions = !expected_file.fileName().isEmpty();
+        QVERIFY(!compare_positions || expected_file.open(QIODevice::ReadOnly));
         int compared = 0;
-        for (const QByteArray& line : expected_file.readAll().split('\n')) {
+        for (const QByteArray& line : compare_positions ? expected_file.readAll().split('\n') : QList<QByteArray>{}) {
             const int equals = line.lastIndexOf('=');
             if (equals < 0)
                 continue;
@@ -57,7 +60,7 @@ private slots:
             QCOMPARE(*position, QPoint(xy[0].toInt(), xy[1].toInt()));
             ++compared;
         }
-        QVERIFY(compared > 0);
+        QVERIFY(!compare_positions || compared > 0);
 
         const QStringList backups = QDir(backup_dir()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         QVERIFY(!backups.isEmpty());
