@@ -22,7 +22,7 @@ bool attach_running_desktop(platform::SimulatedShell& shell)
                                           : QStringLiteral("named by XDG_CURRENT_DESKTOP");
     auto store = platform::make_linux_desktop_store(*detected);
     std::string error;
-    if (!store || !shell.attach_store(std::move(store), &error)) {
+    if (!store || !shell.attach_store(std::move(store), &error, true)) {
         get_logger().warning(QStringLiteral("Linux desktop found: %1 (%2), but its icons cannot be read: %3; "
                                             "using the simulated desktop")
                                  .arg(title, process, QString::fromStdString(error)));

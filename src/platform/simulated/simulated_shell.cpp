@@ -40,8 +40,12 @@ SimulatedShell::SimulatedShell(SimulatedDesktop desktop, ScreenRect virtual_scre
 SimulatedShell::~SimulatedShell()
 {
     std::lock_guard lock(mutex_);
-    if (dirty_)
-        persist();
+    try {
+        if (dirty_)
+            persist();
+    } catch (const std::exception& failure) {
+        std::cerr << "simulated shell: " << failure.what() << std::endl;
+    }
     std::lock_guard registry(g_mutex_registry_lock);
     for (const auto& [handle, mutex] : mutexes_) {
         if (mutex.owner)
@@ -58,9 +62,10 @@ bool SimulatedShell::attach_storage(const std::filesystem::path& path, const Sim
     return attach_store(std::make_unique<FileDesktopStore>(path), error);
 }
 
-bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error)
+bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures)
 {
     std::lock_guard lock(mutex_);
+    raise_save_failures_ = raise_save_failures;
     auto loaded = store->load(error);
     if (!loaded)
         return false;
@@ -76,8 +81,20 @@ void SimulatedShell::persist()
     if (!store_)
         return;
     std::string error;
-    if (!store_->save(desktop_, &error))
+    if (store_->save(desktop_, &error))
+        return;
+    if (!raise_save_failures_) {
         std::cerr << "simulated shell: " << error << std::endl;
+        return;
+    }
+    // Show what the store really holds now, then say that the change failed.
+    if (auto loaded = store_->load(nullptr))
+        desktop_ = std::move(*loaded);
+    for (auto& candidate : windows_) {
+        if (candidate.class_name == kDefViewClass)
+            candidate.visible = desktop_.icons_visible;
+    }
+    throw ShellError(store_->describe() + ": " + error, win32::ERROR_ACCESS_DENIED);
 }
 
 void SimulatedShell::reload_if_changed()

@@ -43,7 +43,10 @@ public:
     bool attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback, std::string* error);
     // Keeps the desktop in `store` instead (a real desktop's own store): loads
     // it now, again whenever the store says it changed, and saves every change.
-    bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error);
+    // With `raise_save_failures` a change the store refuses throws ShellError
+    // from the call that made it (a real desktop that could not be updated
+    // must not look like success); the simulated desktop only reports it.
+    bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures = false);
 
     // --- controls for tests and the helper tool ---
     SimulatedDesktop desktop() const;
@@ -161,6 +164,7 @@ private:
     std::vector<std::string> journal_;
     std::vector<std::string> calls_;
     std::unique_ptr<DesktopStore> store_;
+    bool raise_save_failures_ = false;
     WindowHandle console_ = 0;
     std::uint32_t console_processes_ = 0;
 };
