@@ -15,17 +15,22 @@ class TestLinuxDesktopParts : public QObject {
     Q_OBJECT
 
 private slots:
-    // Measured on xfdesktop 4.18 under Xvfb at 1280x800: the layout file is
-    // named 1264x784, 48-pixel icons stand 110 pixels apart in 7 rows.
+    // Measured on xfdesktop 4.18 under Xvfb on a 1280x800 screen without
+    // panels (layout file icons.screen0-1264x784.rc, 48-pixel icons): 7 rows
+    // 110 pixels apart, labels of column 0 centred at x = 70 and of column 9
+    // at x = 998, so the cells (103 pixels wide) start near 19 and 946.
     void xfdesktop_grid_of_a_screen()
     {
-        const IconGrid grid = xfdesktop_grid(1264, 784, 48, 8, 8);
+        const IconGrid grid = xfdesktop_grid(0, 0, 1280, 800, 48);
         QCOMPARE(grid.rows, 7);
-        QCOMPARE(grid.pitch_y, 110);
         QCOMPARE(grid.cols, 12);
-        QVERIFY(grid.pitch_x >= 103);
-        QCOMPARE(grid.to_pixels({0, 0}).y, 15);
-        QCOMPARE(grid.to_pixels({3, 0}).y, 15 + 3 * 110);
+        QVERIFY(qAbs(grid.pitch_y - 110) <= 1);
+        QVERIFY(qAbs(grid.to_pixels({0, 0}).x - 19) <= 3);
+        QVERIFY(qAbs(grid.to_pixels({0, 9}).x - 946) <= 3);
+        QVERIFY(qAbs(grid.to_pixels({6, 0}).y - (grid.to_pixels({0, 0}).y + 6 * 110)) <= 2);
+        // A panel moves the work area, and the grid with it.
+        const IconGrid below_panel = xfdesktop_grid(0, 30, 1280, 770, 48);
+        QCOMPARE(below_panel.to_pixels({0, 0}).y - grid.to_pixels({0, 0}).y > 0, true);
     }
 
     void nearest_cell_data()
@@ -49,19 +54,20 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, row);
         QFETCH(int, col);
-        const IconGrid grid{10, 20, 100, 50, 4, 5};
+        const IconGrid grid{10, 20, 100.0, 50.0, 4, 5};
         QCOMPARE(grid.nearest_cell({x, y}), (GridCell{row, col}));
     }
 
     void every_cell_comes_back()
     {
-        const IconGrid grid = xfdesktop_grid(1904, 1040, 48, 8, 8);
+        const IconGrid grid = xfdesktop_grid(0, 0, 1920, 1056, 64);
         for (int row = 0; row < grid.rows; ++row) {
             for (int col = 0; col < grid.cols; ++col) {
                 const GridPoint point = grid.to_pixels({row, col});
                 QCOMPARE(grid.nearest_cell(point), (GridCell{row, col}));
-                QCOMPARE(grid.nearest_cell({point.x + grid.pitch_x / 2 - 1, point.y - grid.pitch_y / 2 + 1}),
-                         (GridCell{row, col}));
+                const int half_x = static_cast<int>(grid.pitch_x / 2);
+                const int half_y = static_cast<int>(grid.pitch_y / 2);
+                QCOMPARE(grid.nearest_cell({point.x + half_x - 1, point.y - half_y + 1}), (GridCell{row, col}));
             }
         }
     }
@@ -92,7 +98,13 @@ private slots:
             if (cell.id == "Trash")
                 QVERIFY(cell.row == 0 && cell.col == 0);
         }
+        error.clear();
         QVERIFY(!format.read("[unclosed\nrow=1\n", &error));
+        QVERIFY(!error.empty());
+        // A file xfdesktop has not written yet starts with its format's version.
+        const std::string fresh = format.write("", {{"Trash", 0, 0}});
+        QVERIFY(fresh.find("[xfdesktop-version-4.10.3+-rcfile_format]") != std::string::npos);
+        QCOMPARE(format.read(fresh, &error)->size(), std::size_t(1));
     }
 
     void layout_file_names_data()

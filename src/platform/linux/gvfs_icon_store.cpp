@@ -176,8 +176,20 @@ bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
                 g_key_file_load_from_file(specials.get(), traits_.special_metadata_file.c_str(),
                                           G_KEY_FILE_KEEP_COMMENTS, nullptr);
             }
-            // Stored positions count only while the desktop does not arrange icons itself.
-            g_key_file_set_string(specials.get(), "directory", traits_.auto_layout_key.c_str(), "false");
+            // Stored positions count only while the desktop does not arrange
+            // icons itself: the switch is kept per monitor ([desktop-monitor-N]).
+            bool switched = false;
+            gsize count = 0;
+            gchar** groups = g_key_file_get_groups(specials.get(), &count);
+            for (gsize index = 0; index < count; ++index) {
+                if (g_key_file_has_key(specials.get(), groups[index], traits_.auto_layout_key.c_str(), nullptr)) {
+                    g_key_file_set_string(specials.get(), groups[index], traits_.auto_layout_key.c_str(), "false");
+                    switched = true;
+                }
+            }
+            g_strfreev(groups);
+            if (!switched)
+                g_key_file_set_string(specials.get(), "desktop-monitor-0", traits_.auto_layout_key.c_str(), "false");
             specials_changed = true;
         }
     }

@@ -17,8 +17,8 @@ struct GvfsDesktopTraits {
     std::string special_metadata_file; // caja's desktop-metadata, or empty
     // Key-file group -> icon name, for the special icons in that file.
     std::map<std::string, std::string> special_icons;
-    // In the same file: a [directory] key set to false so that stored
-    // positions count (nemo's auto-layout); empty when there is none.
+    // In the same file: a key set to false, in every group that has it, so
+    // that stored positions count (nemo's auto-layout); empty when there is none.
     std::string auto_layout_key;
     // GSettings schema and boolean key that show the icon layer; empty when
     // the desktop has no such switch.

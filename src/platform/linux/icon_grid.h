@@ -16,22 +16,23 @@ struct GridPoint {
 };
 
 struct IconGrid {
-    int origin_x = 0;  // top-left pixel of cell (0, 0)
+    int origin_x = 0;      // top-left pixel of cell (0, 0)
     int origin_y = 0;
-    int pitch_x = 1;   // distance between neighbouring cells
-    int pitch_y = 1;
+    double pitch_x = 1.0;  // distance between neighbouring cells (fractional, as the desktop draws it)
+    double pitch_y = 1.0;
     int rows = 1;
     int cols = 1;
 
+    // The cell's top-left pixel, cut to whole pixels as the desktop does.
     GridPoint to_pixels(GridCell cell) const;
     // The cell whose top-left corner is nearest to `point`, kept on the grid.
     GridCell nearest_cell(GridPoint point) const;
 };
 
-// xfdesktop's grid for a work area of width x height pixels (already less its
-// margins) and icons of `icon_size` pixels: square cells of 1.9 icon widths
-// plus padding, as many as fit, with the leftover shared out as equal gaps
-// before, between and after them.
-IconGrid xfdesktop_grid(int width, int height, int icon_size, int margin_x, int margin_y);
+// xfdesktop's grid on a work area that starts at (x, y) and is width x height
+// pixels, for icons of `icon_size` pixels: square cells of 1.9 icon widths
+// plus padding, as many as fit inside an 8-pixel margin, the room left over
+// spread between the cells and around them.
+IconGrid xfdesktop_grid(int x, int y, int width, int height, int icon_size);
 
 } // namespace tavrino::platform

@@ -166,8 +166,9 @@ std::optional<SimulatedDesktop> XfdesktopIconStore::load(std::string* error)
         return std::nullopt;
     }
     const int icon_size = xfconf_get_int(kChannel, kIconSize).value_or(kDefaultIconSize);
-    grid_ = xfdesktop_grid(size->first, size->second, icon_size > 0 ? icon_size : kDefaultIconSize,
-                           place_.workarea_x + kScreenMargin, place_.workarea_y + kScreenMargin);
+    // The file's name gives the work area less xfdesktop's margins.
+    grid_ = xfdesktop_grid(place_.workarea_x, place_.workarea_y, size->first + 2 * kScreenMargin,
+                           size->second + 2 * kScreenMargin, icon_size > 0 ? icon_size : kDefaultIconSize);
 
     SimulatedDesktop desktop;
     for (const auto& cell : *cells) {

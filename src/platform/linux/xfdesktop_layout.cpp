@@ -7,12 +7,6 @@
 namespace tavrino::platform {
 namespace {
 
-// The group that says which format version wrote the file, not an icon.
-bool is_version_group(const std::string& group)
-{
-    return group.rfind("xfdesktop-version-", 0) == 0;
-}
-
 GKeyFilePtr parse(const std::string& text, std::string* error)
 {
     GKeyFilePtr file(g_key_file_new());
@@ -38,9 +32,8 @@ std::optional<std::vector<XfdesktopCell>> XfdesktopKeyFileLayout::read(const std
     gsize count = 0;
     gchar** groups = g_key_file_get_groups(file.get(), &count);
     for (gsize index = 0; index < count; ++index) {
+        // Groups without a cell (the format's version group) are no icons.
         const std::string group = groups[index];
-        if (is_version_group(group))
-            continue;
         GError* row_error = nullptr;
         GError* col_error = nullptr;
         const gint row = g_key_file_get_integer(file.get(), groups[index], "row", &row_error);
@@ -60,10 +53,13 @@ std::optional<std::vector<XfdesktopCell>> XfdesktopKeyFileLayout::read(const std
 std::string XfdesktopKeyFileLayout::write(const std::string& original, const std::vector<XfdesktopCell>& cells) const
 {
     GKeyFilePtr file = parse(original, nullptr);
-    if (!file) {
+    if (!file)
         file.reset(g_key_file_new());
+    // A new file starts as xfdesktop starts its own: with the format's version.
+    gsize groups = 0;
+    g_strfreev(g_key_file_get_groups(file.get(), &groups));
+    if (groups == 0)
         g_key_file_set_boolean(file.get(), "xfdesktop-version-4.10.3+-rcfile_format", "4.10.3+", TRUE);
-    }
     for (const auto& cell : cells) {
         g_key_file_set_integer(file.get(), cell.id.c_str(), "row", cell.row);
         g_key_file_set_integer(file.get(), cell.id.c_str(), "col", cell.col);
