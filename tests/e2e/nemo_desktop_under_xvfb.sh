@@ -78,4 +78,18 @@ import -window root "$work/after.png"
 diff "$work/before.txt" "$work/after.txt" || fail "the icons are not back where they were"
 difference=$(compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" /dev/null 2>&1 || true)
 [ "${difference%% *}" -lt 2000 ] 2>/dev/null || fail "the screen after the restore differs from before ($difference pixels)"
+# Show/hide goes through Cinnamon's own setting.
+shown() { gsettings get org.nemo.desktop desktop-layout; }
+live hide || fail "hiding the icons failed"
+[ "$(shown)" = "'false::false'" ] || fail "Cinnamon's setting still shows the icons"
+sleep 1
+import -window root "$work/hidden.png"
+hidden_difference=$(compare -metric AE -fuzz 5% "$work/after.png" "$work/hidden.png" /dev/null 2>&1 || true)
+[ "${hidden_difference%% *}" -gt 2000 ] 2>/dev/null || fail "the icons are still on the screen"
+live show || fail "showing the icons failed"
+[ "$(shown)" = "'true::false'" ] || fail "Cinnamon's setting does not show the icons again"
+sleep 1
+import -window root "$work/shown.png"
+shown_difference=$(compare -metric AE -fuzz 5% "$work/after.png" "$work/shown.png" /dev/null 2>&1 || true)
+[ "${shown_difference%% *}" -lt 2000 ] 2>/dev/null || fail "the icons did not come back ($shown_difference pixels differ)"
 echo "PASS: nemo-desktop restored ($(wc -l < "$work/after.txt") icons compared)"

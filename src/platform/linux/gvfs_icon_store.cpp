@@ -125,8 +125,17 @@ std::optional<SimulatedDesktop> GvfsIconStore::load(std::string* error)
     std::sort(desktop.icons.begin(), desktop.icons.end(),
               [](const SimulatedIcon& a, const SimulatedIcon& b) { return a.name < b.name; });
 
-    if (auto settings = open_settings(traits_.visibility_schema))
-        desktop.icons_visible = g_settings_get_boolean(settings.get(), traits_.visibility_key.c_str());
+    if (auto settings = open_settings(traits_.visibility_schema)) {
+        if (traits_.visibility_is_nemo_layout) {
+            GCharPtr layout(g_settings_get_string(settings.get(), traits_.visibility_key.c_str()));
+            const std::string text = layout ? layout.get() : "";
+            desktop.icons_visible = text.find("true") != std::string::npos;
+            if (desktop.icons_visible)
+                shown_layout_ = text;
+        } else {
+            desktop.icons_visible = g_settings_get_boolean(settings.get(), traits_.visibility_key.c_str());
+        }
+    }
     last_ = desktop;
     return desktop;
 }
@@ -209,7 +218,11 @@ bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
                 *error = traits_.title + " has no setting that hides its icons";
             ok = false;
         } else {
-            g_settings_set_boolean(settings.get(), traits_.visibility_key.c_str(), desktop.icons_visible);
+            if (traits_.visibility_is_nemo_layout)
+                g_settings_set_string(settings.get(), traits_.visibility_key.c_str(),
+                                      desktop.icons_visible ? shown_layout_.c_str() : "false::false");
+            else
+                g_settings_set_boolean(settings.get(), traits_.visibility_key.c_str(), desktop.icons_visible);
             g_settings_sync();
             if (desktop.icons_visible && traits_.after_shown && !traits_.after_shown(error))
                 ok = false;

@@ -20,10 +20,12 @@ struct GvfsDesktopTraits {
     // In the same file: a key set to false, in every group that has it, so
     // that stored positions count (nemo's auto-layout); empty when there is none.
     std::string auto_layout_key;
-    // GSettings schema and boolean key that show the icon layer; empty when
-    // the desktop has no such switch.
+    // GSettings schema and key that show the icon layer; empty when the
+    // desktop has no such switch. A boolean (MATE), or nemo's
+    // "primary:others" layout text, where "false::false" shows no icons.
     std::string visibility_schema;
     std::string visibility_key;
+    bool visibility_is_nemo_layout = false;
     // Run after the setting turned the icons on again (caja ends when they
     // are turned off and must be started again); may be empty.
     std::function<bool(std::string* error)> after_shown;
@@ -44,6 +46,7 @@ private:
     std::string desktop_folder_;
     GvfsDesktopTraits traits_;
     SimulatedDesktop last_;  // as loaded or saved: a save writes only what differs
+    std::string shown_layout_ = "true::false";  // nemo's layout to go back to when shown
 };
 
 // The desktop folder of this user (XDG_DESKTOP_DIR), as GLib finds it.

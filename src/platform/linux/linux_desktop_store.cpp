@@ -69,7 +69,8 @@ GvfsDesktopTraits nemo_traits(const DetectedDesktop& detected)
     traits.special_icons = {{"computer", "Computer/"}, {"home", "Home/"}, {"trash", "Trash/"}};
     traits.auto_layout_key = "nemo-icon-view-auto-layout";
     traits.visibility_schema = "org.nemo.desktop";
-    traits.visibility_key = "show-desktop-icons";
+    traits.visibility_key = "desktop-layout";
+    traits.visibility_is_nemo_layout = true;
     auto process = running(detected);
     traits.apply = [process](const std::vector<std::string>&, std::string* error) {
         DesktopRestart restart;
