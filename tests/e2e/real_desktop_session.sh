@@ -23,8 +23,14 @@ end_session() {
         for pid in $(ps -o pid= --ppid "$bus_pid" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
     fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+    if [ -n "$bus_pid" ]; then
+        # The bus forked away from this script: no wait reaches it.
+        kill "$bus_pid" 2>/dev/null
+        for _ in $(seq 20); do kill -0 "$bus_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$bus_pid" 2>/dev/null
+    fi
     wait 2>/dev/null || true
+    return 0
 }
 
 # A home of its own with a desktop folder, a display and a session bus.
