@@ -14,4 +14,7 @@ $SUDO apt-get install -y --no-install-recommends \
     xdotool x11-apps imagemagick trayer \
     desktop-file-utils libglib2.0-bin \
     g++-mingw-w64-x86-64 wine wine64 \
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev \
+    libglib2.0-dev libglib2.0-bin libx11-dev \
+    dbus-daemon dbus-x11 gvfs gvfs-daemons dconf-gsettings-backend x11-utils \
+    caja nemo openbox xfdesktop4 xfwm4 xfconf

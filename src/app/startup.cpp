@@ -239,6 +239,11 @@ int run_application(int argc, char** argv)
     if (command_line.action != CommandLineResult::Action::Run)
         return finish_command_line(command_line);
 
+    // --simulated-desktop keeps the simulated desktop even where a real one
+    // runs; the option parser passes over it like any argument it does not know.
+    if (arguments.contains(QStringLiteral("--simulated-desktop")))
+        qputenv("TAVRINO_DESKTOP", "simulated");
+
     // 12. Headless mode.
     if (command_line.options.is_headless())
         return run_headless(command_line.options, settings, native_shell());

@@ -13,6 +13,7 @@
 #ifdef Q_OS_WIN
 #include "platform/win32/win32_shell.h"
 #else
+#include "linux_desktop_choice.h"
 #include "platform/simulated/simulated_shell.h"
 #endif
 
@@ -69,6 +70,8 @@ platform::ShellApi& native_shell()
         }
         auto simulated = std::make_unique<platform::SimulatedShell>(platform::SimulatedDesktop{},
                                                                     to_screen_rect(virtual_screen));
+        if (attach_running_desktop(*simulated))
+            return simulated;
         std::string error;
         const auto fallback = platform::make_default_desktop(to_screen_rect(primary));
         if (!simulated->attach_storage(simulated_desktop_path().toStdU16String(), fallback, &error)) {

@@ -8,6 +8,7 @@
 
 #include "../listview_records.h"
 #include "call_names.h"
+#include "file_desktop_store.h"
 #include "../shell_error.h"
 #include "../utf16_text.h"
 #include "../win32_constants.h"
@@ -28,13 +29,6 @@ const std::u16string kDefViewClass = u"SHELLDLL_DefView";
 std::mutex g_mutex_registry_lock;
 std::set<std::u16string> g_mutex_names;
 
-std::filesystem::file_time_type stamp_of(const std::filesystem::path& path)
-{
-    std::error_code code;
-    const auto stamp = std::filesystem::last_write_time(path, code);
-    return code ? std::filesystem::file_time_type{} : stamp;
-}
-
 } // namespace
 
 SimulatedShell::SimulatedShell(SimulatedDesktop desktop, ScreenRect virtual_screen)
@@ -46,8 +40,12 @@ SimulatedShell::SimulatedShell(SimulatedDesktop desktop, ScreenRect virtual_scre
 SimulatedShell::~SimulatedShell()
 {
     std::lock_guard lock(mutex_);
-    if (dirty_)
-        persist();
+    try {
+        if (dirty_)
+            persist();
+    } catch (const std::exception& failure) {
+        std::cerr << "simulated shell: " << failure.what() << std::endl;
+    }
     std::lock_guard registry(g_mutex_registry_lock);
     for (const auto& [handle, mutex] : mutexes_) {
         if (mutex.owner)
@@ -58,19 +56,21 @@ SimulatedShell::~SimulatedShell()
 bool SimulatedShell::attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback,
                                     std::string* error)
 {
-    std::lock_guard lock(mutex_);
     std::error_code code;
-    if (!std::filesystem::exists(path, code)) {
-        desktop_ = fallback;
-        if (!save_desktop_file(path.string(), desktop_, error))
-            return false;
-    } else {
-        auto loaded = load_desktop_file(path.string(), error);
-        if (!loaded)
-            return false;
-        desktop_ = std::move(*loaded);
-    }
-    storage_ = Storage{path, stamp_of(path)};
+    if (!std::filesystem::exists(path, code) && !save_desktop_file(path.string(), fallback, error))
+        return false;
+    return attach_store(std::make_unique<FileDesktopStore>(path), error);
+}
+
+bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures)
+{
+    std::lock_guard lock(mutex_);
+    raise_save_failures_ = raise_save_failures;
+    auto loaded = store->load(error);
+    if (!loaded)
+        return false;
+    desktop_ = std::move(*loaded);
+    store_ = std::move(store);
     rebuild_windows();
     return true;
 }
@@ -78,22 +78,30 @@ bool SimulatedShell::attach_storage(const std::filesystem::path& path, const Sim
 void SimulatedShell::persist()
 {
     dirty_ = false;
-    if (!storage_)
+    if (!store_)
         return;
     std::string error;
-    if (!save_desktop_file(storage_->path.string(), desktop_, &error))
+    if (store_->save(desktop_, &error))
+        return;
+    if (!raise_save_failures_) {
         std::cerr << "simulated shell: " << error << std::endl;
-    storage_->stamp = stamp_of(storage_->path);
+        return;
+    }
+    // Show what the store really holds now, then say that the change failed.
+    if (auto loaded = store_->load(nullptr))
+        desktop_ = std::move(*loaded);
+    for (auto& candidate : windows_) {
+        if (candidate.class_name == kDefViewClass)
+            candidate.visible = desktop_.icons_visible;
+    }
+    throw ShellError(store_->describe() + ": " + error, win32::ERROR_ACCESS_DENIED);
 }
 
 void SimulatedShell::reload_if_changed()
 {
-    if (!storage_ || dirty_)
+    if (!store_ || dirty_ || !store_->changed())
         return;
-    const auto stamp = stamp_of(storage_->path);
-    if (stamp == storage_->stamp)
-        return;
-    if (auto loaded = load_desktop_file(storage_->path.string(), nullptr)) {
+    if (auto loaded = store_->load(nullptr)) {
         const DesktopLayout old_layout = desktop_.layout;
         const std::uint32_t old_generation = desktop_.shell_generation;
         desktop_ = std::move(*loaded);
@@ -106,7 +114,6 @@ void SimulatedShell::reload_if_changed()
             }
         }
     }
-    storage_->stamp = stamp;
 }
 
 // --- controls ---

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "../shell_api.h"
+#include "desktop_store.h"
 #include "simulated_desktop.h"
 
 namespace tavrino::platform {
@@ -39,6 +41,12 @@ public:
     // the file does not exist), reloads it when another program changed the
     // file, and writes every change back once the list view repaints.
     bool attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback, std::string* error);
+    // Keeps the desktop in `store` instead (a real desktop's own store): loads
+    // it now, again whenever the store says it changed, and saves every change.
+    // With `raise_save_failures` a change the store refuses throws ShellError
+    // from the call that made it (a real desktop that could not be updated
+    // must not look like success); the simulated desktop only reports it.
+    bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures = false);
 
     // --- controls for tests and the helper tool ---
     SimulatedDesktop desktop() const;
@@ -124,11 +132,6 @@ private:
         std::u16string name;
         bool owner;  // false for a second handle to a mutex that already existed
     };
-    struct Storage {
-        std::filesystem::path path;
-        std::filesystem::file_time_type stamp;
-    };
-
     void rebuild_windows();
     const Window* window(WindowHandle handle) const;
     WindowHandle first_of_class(const std::u16string& class_name) const;
@@ -160,7 +163,8 @@ private:
     int messages_ = 0;
     std::vector<std::string> journal_;
     std::vector<std::string> calls_;
-    std::optional<Storage> storage_;
+    std::unique_ptr<DesktopStore> store_;
+    bool raise_save_failures_ = false;
     WindowHandle console_ = 0;
     std::uint32_t console_processes_ = 0;
 };

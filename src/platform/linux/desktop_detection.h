@@ -1,0 +1,52 @@
+#pragma once
+// Which Linux desktop draws the icons: the X11 window of type
+// _NET_WM_WINDOW_TYPE_DESKTOP and the process that owns it (_NET_WM_PID),
+// with XDG_CURRENT_DESKTOP as the hint when the window names no process.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrino::platform {
+
+enum class LinuxDesktop {
+    Caja,               // MATE
+    Nemo,               // Cinnamon's nemo-desktop
+    GnomeDesktopIcons,  // GNOME's desktop-icons extension (a gjs process)
+    Xfdesktop,          // Xfce
+};
+
+struct DetectedDesktop {
+    LinuxDesktop desktop = LinuxDesktop::Caja;
+    std::uint32_t pid = 0;              // 0 when only the hint told
+    std::vector<std::string> command;   // the process's command line, to start it again
+};
+
+// "MATE (caja)", "Xfce (xfdesktop)" ...
+std::string desktop_title(LinuxDesktop desktop);
+
+// The desktop a process draws, from its name (/proc/PID/comm) and command line.
+std::optional<LinuxDesktop> desktop_of_process(const std::string& name, const std::vector<std::string>& command);
+// The desktop XDG_CURRENT_DESKTOP names ("ubuntu:GNOME", "X-Cinnamon" ...).
+std::optional<LinuxDesktop> desktop_of_session(const std::string& current_desktop);
+
+// Looks at the X display; nothing without one or without a desktop window.
+// `notes` tells what was seen, for the log.
+std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes);
+
+struct WorkArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// _NET_WORKAREA of the first workspace: the screen less panels.
+std::optional<WorkArea> x11_workarea();
+
+// The command line of a running process, empty when it is gone.
+std::vector<std::string> process_command(std::uint32_t pid);
+std::string process_name(std::uint32_t pid);
+// The DISPLAY a process of this user was started with, empty when unknown.
+std::string process_display(std::uint32_t pid);
+
+} // namespace tavrino::platform

@@ -1,0 +1,36 @@
+#pragma once
+// Starting, stopping and waiting for the desktop's own process. caja and
+// nemo-desktop read icon positions only when they start, so applying a
+// restore means restarting the process that draws the desktop.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrino::platform {
+
+// Runs `command` and waits for it (at most `timeout_ms`); true when it exited with 0.
+bool run_command(const std::vector<std::string>& command, int timeout_ms, std::string* error);
+
+// Starts `command` detached from this process (its own session, no terminal,
+// standard streams on /dev/null): it outlives the program, as a desktop must.
+bool spawn_detached(const std::vector<std::string>& command, std::string* error);
+
+bool process_alive(std::uint32_t pid);
+// Waits until the process is gone; false after `timeout_ms`.
+bool wait_for_exit(std::uint32_t pid, int timeout_ms);
+// The pid of a running process named `name` (/proc/PID/comm) of this user, or 0.
+std::uint32_t find_process(const std::string& name);
+
+struct DesktopRestart {
+    std::uint32_t pid = 0;                    // the running desktop process, 0 when unknown
+    std::string process_name;                 // "caja"
+    std::vector<std::string> quit_command;    // asks it to quit: {"caja", "-q"}
+    std::vector<std::string> start_command;   // starts it again when no session manager does
+};
+
+// Asks the desktop to quit, waits for it (ending it when it does not), gives a
+// session manager a moment to start it again, else starts it itself. Returns
+// the pid of the new desktop process, 0 with `error` set on failure.
+std::uint32_t restart_desktop(const DesktopRestart& restart, std::string* error);
+
+} // namespace tavrino::platform

@@ -1,0 +1,244 @@
+#include "gvfs_icon_store.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "../utf16_text.h"
+#include "glib_handles.h"
+
+namespace tavrino::platform {
+namespace {
+
+std::optional<std::pair<int, int>> parse_position(const char* text)
+{
+    if (!text)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%d,%d%c", &x, &y, &rest) != 2)
+        return std::nullopt;
+    return std::make_pair(x, y);
+}
+
+std::string position_text(const SimulatedIcon& icon)
+{
+    return std::to_string(icon.x) + "," + std::to_string(icon.y);
+}
+
+const SimulatedIcon* find_icon(const SimulatedDesktop& desktop, const std::u16string& name)
+{
+    for (const auto& icon : desktop.icons) {
+        if (icon.name == name)
+            return &icon;
+    }
+    return nullptr;
+}
+
+// GSettings aborts on an unknown schema: look it up first.
+GObjectPtr<GSettings> open_settings(const std::string& schema_id)
+{
+    if (schema_id.empty())
+        return nullptr;
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (!source)
+        return nullptr;
+    GSettingsSchema* schema = g_settings_schema_source_lookup(source, schema_id.c_str(), TRUE);
+    if (!schema)
+        return nullptr;
+    GObjectPtr<GSettings> settings(g_settings_new_full(schema, nullptr, nullptr));
+    g_settings_schema_unref(schema);
+    return settings;
+}
+
+} // namespace
+
+std::string user_desktop_folder()
+{
+    const gchar* folder = g_get_user_special_dir(G_USER_DIRECTORY_DESKTOP);
+    if (folder && *folder)
+        return folder;
+    return std::string(g_get_home_dir()) + "/Desktop";
+}
+
+GvfsIconStore::GvfsIconStore(std::string desktop_folder, GvfsDesktopTraits traits)
+    : desktop_folder_(std::move(desktop_folder)), traits_(std::move(traits))
+{
+}
+
+std::string GvfsIconStore::describe() const
+{
+    return traits_.title + " icons of " + desktop_folder_;
+}
+
+bool GvfsIconStore::changed()
+{
+    // The metadata database gives no cheap change stamp; reading a desktop
+    // folder's metadata takes a few milliseconds.
+    return true;
+}
+
+std::optional<SimulatedDesktop> GvfsIconStore::load(std::string* error)
+{
+    SimulatedDesktop desktop;
+    const std::string attribute = "metadata::" + traits_.metadata_key;
+    GObjectPtr<GFile> folder(g_file_new_for_path(desktop_folder_.c_str()));
+    GError* raw_error = nullptr;
+    GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
+        folder.get(), ("standard::name,standard::is-hidden," + attribute).c_str(), G_FILE_QUERY_INFO_NONE, nullptr,
+        &raw_error));
+    GErrorPtr enumerate_error(raw_error);
+    if (!entries) {
+        if (error)
+            *error = "cannot read the desktop folder " + desktop_folder_ + ": " + error_text(enumerate_error.get());
+        return std::nullopt;
+    }
+    while (true) {
+        GFileInfo* raw_info = g_file_enumerator_next_file(entries.get(), nullptr, nullptr);
+        if (!raw_info)
+            break;
+        GObjectPtr<GFileInfo> info(raw_info);
+        if (g_file_info_get_is_hidden(info.get()))
+            continue;
+        const auto position = parse_position(g_file_info_get_attribute_string(info.get(), attribute.c_str()));
+        // An icon the desktop has not placed yet has no position to save.
+        if (!position)
+            continue;
+        const auto name = utf8_to_utf16(g_file_info_get_name(info.get()));
+        if (!name)
+            continue;  // a file name that is not UTF-8 could not be found again by its backup key
+        desktop.icons.push_back({*name, position->first, position->second});
+    }
+
+    if (!traits_.special_metadata_file.empty()) {
+        GKeyFilePtr specials(g_key_file_new());
+        if (g_key_file_load_from_file(specials.get(), traits_.special_metadata_file.c_str(), G_KEY_FILE_KEEP_COMMENTS,
+                                      nullptr)) {
+            for (const auto& [group, icon_name] : traits_.special_icons) {
+                GCharPtr value(g_key_file_get_string(specials.get(), group.c_str(), traits_.metadata_key.c_str(), nullptr));
+                if (const auto position = parse_position(value.get()))
+                    desktop.icons.push_back({*utf8_to_utf16(icon_name), position->first, position->second});
+            }
+        }
+    }
+    // A stable order: the list view's item indexes must not change between two reads.
+    std::sort(desktop.icons.begin(), desktop.icons.end(),
+              [](const SimulatedIcon& a, const SimulatedIcon& b) { return a.name < b.name; });
+
+    if (auto settings = open_settings(traits_.visibility_schema)) {
+        if (traits_.visibility_is_nemo_layout) {
+            GCharPtr layout(g_settings_get_string(settings.get(), traits_.visibility_key.c_str()));
+            const std::string text = layout ? layout.get() : "";
+            desktop.icons_visible = text.find("true") != std::string::npos;
+            if (desktop.icons_visible)
+                shown_layout_ = text;
+        } else {
+            desktop.icons_visible = g_settings_get_boolean(settings.get(), traits_.visibility_key.c_str());
+        }
+    }
+    last_ = desktop;
+    return desktop;
+}
+
+bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
+{
+    const std::string attribute = "metadata::" + traits_.metadata_key;
+    std::vector<std::string> changed_files;
+    GKeyFilePtr specials;
+    bool specials_changed = false;
+    bool ok = true;
+    for (const auto& icon : desktop.icons) {
+        const SimulatedIcon* before = find_icon(last_, icon.name);
+        if (before && before->x == icon.x && before->y == icon.y)
+            continue;
+        const std::string name = utf16_to_utf8(icon.name);
+        const auto special = std::find_if(traits_.special_icons.begin(), traits_.special_icons.end(),
+                                          [&](const auto& entry) { return entry.second == name; });
+        if (special != traits_.special_icons.end()) {
+            if (!specials) {
+                specials.reset(g_key_file_new());
+                g_key_file_load_from_file(specials.get(), traits_.special_metadata_file.c_str(),
+                                          G_KEY_FILE_KEEP_COMMENTS, nullptr);
+            }
+            g_key_file_set_string(specials.get(), special->first.c_str(), traits_.metadata_key.c_str(),
+                                  position_text(icon).c_str());
+            specials_changed = true;
+            continue;
+        }
+        const std::string path = desktop_folder_ + "/" + name;
+        GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
+        GError* raw_error = nullptr;
+        if (!g_file_set_attribute_string(file.get(), attribute.c_str(), position_text(icon).c_str(),
+                                         G_FILE_QUERY_INFO_NONE, nullptr, &raw_error)) {
+            GErrorPtr set_error(raw_error);
+            if (error)
+                *error = "cannot store the position of " + path + ": " + error_text(set_error.get());
+            ok = false;
+            continue;
+        }
+        changed_files.push_back(path);
+    }
+    if (!changed_files.empty() || specials_changed) {
+        if (!traits_.auto_layout_key.empty()) {
+            if (!specials) {
+                specials.reset(g_key_file_new());
+                g_key_file_load_from_file(specials.get(), traits_.special_metadata_file.c_str(),
+                                          G_KEY_FILE_KEEP_COMMENTS, nullptr);
+            }
+            // Stored positions count only while the desktop does not arrange
+            // icons itself: the switch is kept per monitor ([desktop-monitor-N]).
+            bool switched = false;
+            gsize count = 0;
+            gchar** groups = g_key_file_get_groups(specials.get(), &count);
+            for (gsize index = 0; index < count; ++index) {
+                if (g_key_file_has_key(specials.get(), groups[index], traits_.auto_layout_key.c_str(), nullptr)) {
+                    g_key_file_set_string(specials.get(), groups[index], traits_.auto_layout_key.c_str(), "false");
+                    switched = true;
+                }
+            }
+            g_strfreev(groups);
+            if (!switched)
+                g_key_file_set_string(specials.get(), "desktop-monitor-0", traits_.auto_layout_key.c_str(), "false");
+            specials_changed = true;
+        }
+    }
+    if (specials_changed) {
+        GError* raw_error = nullptr;
+        if (!g_key_file_save_to_file(specials.get(), traits_.special_metadata_file.c_str(), &raw_error)) {
+            GErrorPtr save_error(raw_error);
+            if (error)
+                *error = "cannot write " + traits_.special_metadata_file + ": " + error_text(save_error.get());
+            ok = false;
+        }
+    }
+    if (desktop.icons_visible != last_.icons_visible) {
+        auto settings = open_settings(traits_.visibility_schema);
+        if (!settings) {
+            if (error)
+                *error = traits_.title + " has no setting that hides its icons";
+            ok = false;
+        } else {
+            if (traits_.visibility_is_nemo_layout)
+                g_settings_set_string(settings.get(), traits_.visibility_key.c_str(),
+                                      desktop.icons_visible ? shown_layout_.c_str() : "false::false");
+            else
+                g_settings_set_boolean(settings.get(), traits_.visibility_key.c_str(), desktop.icons_visible);
+            g_settings_sync();
+            if (desktop.icons_visible && traits_.after_shown && !traits_.after_shown(error))
+                ok = false;
+        }
+    }
+    // Hidden icons are shown again by a desktop that starts afresh and reads them then.
+    if ((!changed_files.empty() || specials_changed) && desktop.icons_visible && traits_.apply) {
+        std::string apply_error;
+        if (!traits_.apply(changed_files, &apply_error)) {
+            if (error)
+                *error = apply_error;
+            ok = false;
+        }
+    }
+    last_ = desktop;
+    return ok;
+}
+
+} // namespace tavrino::platform

@@ -1,0 +1,55 @@
+#pragma once
+// The icons of a desktop that keeps each position as gvfs metadata of the
+// file in the desktop folder ("x,y" in screen pixels): caja (MATE),
+// nemo-desktop (Cinnamon) and GNOME's desktop-icons extension. Special icons
+// (Computer, Home, Trash) live in a key file of the desktop's own.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "../simulated/desktop_store.h"
+
+namespace tavrino::platform {
+
+struct GvfsDesktopTraits {
+    std::string title;                 // for messages: "MATE (caja)"
+    std::string metadata_key;          // "caja-icon-position" (under metadata::)
+    std::string special_metadata_file; // caja's desktop-metadata, or empty
+    // Key-file group -> icon name, for the special icons in that file.
+    std::map<std::string, std::string> special_icons;
+    // In the same file: a key set to false, in every group that has it, so
+    // that stored positions count (nemo's auto-layout); empty when there is none.
+    std::string auto_layout_key;
+    // GSettings schema and key that show the icon layer; empty when the
+    // desktop has no such switch. A boolean (MATE), or nemo's
+    // "primary:others" layout text, where "false::false" shows no icons.
+    std::string visibility_schema;
+    std::string visibility_key;
+    bool visibility_is_nemo_layout = false;
+    // Run after the setting turned the icons on again (caja ends when they
+    // are turned off and must be started again); may be empty.
+    std::function<bool(std::string* error)> after_shown;
+    // Makes the running desktop show the written positions.
+    std::function<bool(const std::vector<std::string>& changed_files, std::string* error)> apply;
+};
+
+class GvfsIconStore : public DesktopStore {
+public:
+    GvfsIconStore(std::string desktop_folder, GvfsDesktopTraits traits);
+
+    std::optional<SimulatedDesktop> load(std::string* error) override;
+    bool changed() override;
+    bool save(const SimulatedDesktop& desktop, std::string* error) override;
+    std::string describe() const override;
+
+private:
+    std::string desktop_folder_;
+    GvfsDesktopTraits traits_;
+    SimulatedDesktop last_;  // as loaded or saved: a save writes only what differs
+    std::string shown_layout_ = "true::false";  // nemo's layout to go back to when shown
+};
+
+// The desktop folder of this user (XDG_DESKTOP_DIR), as GLib finds it.
+std::string user_desktop_folder();
+
+} // namespace tavrino::platform

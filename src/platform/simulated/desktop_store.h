@@ -1,0 +1,29 @@
+#pragma once
+// Where the list-view emulation keeps the desktop it shows: a JSON file for
+// the simulated shell, the running desktop's own store (file metadata, a key
+// file) for a real Linux desktop. The emulation reads the icons from here and
+// hands every change back.
+#include <optional>
+#include <string>
+
+#include "simulated_desktop.h"
+
+namespace tavrino::platform {
+
+class DesktopStore {
+public:
+    virtual ~DesktopStore() = default;
+
+    // The desktop as the store holds it now; empty with `error` set when it
+    // cannot be read.
+    virtual std::optional<SimulatedDesktop> load(std::string* error) = 0;
+    // True when someone else may have changed the store since the last load
+    // or save, so the emulation should load it again.
+    virtual bool changed() = 0;
+    // Writes the desktop and makes whatever shows it apply the change.
+    virtual bool save(const SimulatedDesktop& desktop, std::string* error) = 0;
+    // A short name for messages and the log.
+    virtual std::string describe() const = 0;
+};
+
+} // namespace tavrino::platform

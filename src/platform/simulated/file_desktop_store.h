@@ -1,0 +1,25 @@
+#pragma once
+// The simulated shell's store: the desktop as a JSON file, noticed as changed
+// by its modification time (another program, such as tavrino-simdesk, may
+// edit it between two calls).
+#include <filesystem>
+
+#include "desktop_store.h"
+
+namespace tavrino::platform {
+
+class FileDesktopStore : public DesktopStore {
+public:
+    explicit FileDesktopStore(std::filesystem::path path);
+
+    std::optional<SimulatedDesktop> load(std::string* error) override;
+    bool changed() override;
+    bool save(const SimulatedDesktop& desktop, std::string* error) override;
+    std::string describe() const override;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::file_time_type stamp_{};
+};
+
+} // namespace tavrino::platform

@@ -1,0 +1,102 @@
+# Sourced by the real-desktop tests: a private home, X server (Xvfb) and
+# session bus, all ended when the test script exits. Defines fail(), skip(),
+# start_session WORK_DIR, started PID (ended at exit), app() and icons.
+# The test skips (status 77) only when a program it needs is not installed.
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log "$work"/*.err; do
+        [ -s "$log" ] && { echo "--- $log"; tail -n 15 "$log"; }
+    done
+    exit 1
+}
+need() { for program in "$@"; do command -v "$program" > /dev/null || skip "$program is not installed"; done; }
+
+pids=()
+bus_pid=""
+started() { pids+=("$1"); }
+end_session() {
+    local pid
+    # Services the bus started for the session (gvfsd, xfconfd, dconf ...) are its children.
+    if [ -n "$bus_pid" ]; then
+        for pid in $(ps -o pid= --ppid "$bus_pid" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
+    fi
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if [ -n "$bus_pid" ]; then
+        # The bus forked away from this script: no wait reaches it.
+        kill "$bus_pid" 2>/dev/null
+        for _ in $(seq 20); do kill -0 "$bus_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$bus_pid" 2>/dev/null
+    fi
+    wait 2>/dev/null || true
+    return 0
+}
+
+# A home of its own with a desktop folder, a display and a session bus.
+start_session() {
+    work=$1
+    rm -rf "$work"
+    mkdir -p "$work/home/Desktop" "$work/app" "$work/runtime"
+    chmod 700 "$work/runtime"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+    export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
+    unset TAVRINO_DESKTOP TAVRINO_SIM_DESKTOP QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_CURRENT_DESKTOP SESSION_MANAGER
+    trap end_session EXIT
+
+    exec 3> "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    started $!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+    bus_pid=$(echo "$bus" | sed -n 2p)
+}
+
+# The program from a folder of its own, so its settings and backups stay in WORK_DIR.
+install_app() {
+    ln -s "$1/tavrino" "$work/app/tavrino"
+    printf '[General]\nlanguage=\n' > "$work/app/settings.ini"
+}
+# tst_linux_desktop_live FUNCTION [VAR=value ...]: the program's windows and
+# engine on this session's desktop.
+live() {
+    local function=$1
+    shift
+    env TAVRINO_LIVE_BACKUPS="$work/app/icon_backups" TAVRINO_LIVE_SHOTS="$work" "$@" \
+        timeout 60 "$bin/tst_linux_desktop_live" "$function" >> "$work/live.log" 2>&1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_until() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+# The X window of type desktop, once it is mapped.
+desktop_window_shown() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/.*# //; s/,//g'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DESKTOP && return 0
+    done
+    return 1
+}
+
+# A few files and launchers, as a desktop folder has.
+fill_desktop() {
+    local desktop="$HOME/Desktop"
+    echo "shopping list" > "$desktop/notes.txt"
+    echo "draft" > "$desktop/Résumé 2024.txt"
+    echo "x" > "$desktop/report.csv"
+    printf '[Desktop Entry]\nType=Application\nName=Calculator\nExec=xcalc\nIcon=accessories-calculator\n' \
+        > "$desktop/calculator.desktop"
+    printf '[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nIcon=utilities-terminal\n' \
+        > "$desktop/terminal.desktop"
+    chmod +x "$desktop"/*.desktop
+}
