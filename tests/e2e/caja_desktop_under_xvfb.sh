@@ -46,7 +46,7 @@ import -window root "$work/before.png"
 timeout 60 "$work/app/tavrino" --backup > "$work/backup.out" 2> "$work/backup.err" || fail "tavrino --backup failed"
 grep -q "Linux desktop found: MATE (caja) (pid" "$work/backup.err" || fail "the log does not name caja"
 grep -q "Saved 8 icons\|✓ Saved 8\|8 icon" "$work/backup.out" "$work/backup.err" || true
-backup=$(ls "$work/app/icon_backups"/*.json 2>/dev/null | head -n 1)
+backup=$(ls "$(backups_dir)"/*.json 2>/dev/null | head -n 1)
 [ -n "$backup" ] || fail "no backup written"
 python3 - "$backup" "$work/before.txt" <<'PY' || fail "the backup does not hold caja's positions"
 import json, sys

@@ -62,12 +62,21 @@ install_app() {
     ln -s "$1/tavrino" "$work/app/tavrino"
     printf '[General]\nlanguage=\n' > "$work/app/settings.ini"
 }
+# Where the program keeps its backups: beside it when it may write there (a
+# portable copy), else in the user's data directory (as nobody, say).
+backups_dir() {
+    if [ -d "$work/app/icon_backups" ]; then
+        echo "$work/app/icon_backups"
+    else
+        echo "${XDG_DATA_HOME:-$HOME/.local/share}/tavrino/icon_backups"
+    fi
+}
 # tst_linux_desktop_live FUNCTION [VAR=value ...]: the program's windows and
 # engine on this session's desktop.
 live() {
     local function=$1
     shift
-    env TAVRINO_LIVE_BACKUPS="$work/app/icon_backups" TAVRINO_LIVE_SHOTS="$work" "$@" \
+    env TAVRINO_LIVE_BACKUPS="$(backups_dir)" TAVRINO_LIVE_SHOTS="$work" "$@" \
         timeout 60 "$bin/tst_linux_desktop_live" "$function" >> "$work/live.log" 2>&1
 }
 

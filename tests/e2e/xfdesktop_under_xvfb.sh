@@ -43,7 +43,7 @@ import -window root "$work/before.png"
 
 timeout 60 "$work/app/tavrino" --backup > "$work/backup.out" 2> "$work/backup.err" || fail "tavrino --backup failed"
 grep -q "Linux desktop found: Xfce (xfdesktop) (pid" "$work/backup.err" || fail "the log does not name xfdesktop"
-backup=$(ls "$work/app/icon_backups"/*.json 2>/dev/null | head -n 1)
+backup=$(ls "$(backups_dir)"/*.json 2>/dev/null | head -n 1)
 [ -n "$backup" ] || fail "no backup written"
 [ "$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["icons"]))' "$backup")" -eq "$(wc -l < "$work/before.txt")" ] \
     || fail "the backup does not hold every icon of the layout file"
