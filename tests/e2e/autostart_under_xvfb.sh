@@ -20,20 +20,8 @@ entry=$XDG_CONFIG_HOME/autostart/tavrino.desktop
 
 fail() { echo "FAIL: $*"; [ -f "$work/tavrino.err" ] && tail -n 20 "$work/tavrino.err"; exit 1; }
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-tray="" app=""
-cleanup() {
-    for pid in $app $tray $xvfb; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-trayer --edge top --align right --widthtype request --height 24 --SetDockType false > "$work/trayer.log" 2>&1 &
-tray=$!
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1280x800 --tray
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 wait_until() {  # seconds, command...
     local tries=$(($1 * 10)); shift

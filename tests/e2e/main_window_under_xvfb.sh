@@ -17,18 +17,8 @@ export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work"
 fail() { echo "FAIL: $*"; [ -f "$work/tavrino.err" ] && tail -n 20 "$work/tavrino.err"; exit 1; }
 
 # A private X server on a free display number, gone when this script ends.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1920x1080
 
 simdesk() { "$work/app/tavrino-simdesk" "$@"; }
 wait_for_window() {  # name regex -> window id
