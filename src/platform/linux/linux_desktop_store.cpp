@@ -26,6 +26,25 @@ std::shared_ptr<DetectedDesktop> running(const DetectedDesktop& detected)
     return std::make_shared<DetectedDesktop>(detected);
 }
 
+// Desktops that read positions only when they start apply a restore by
+// quitting (`NAME -q`) and starting again with `start`.
+auto restart_to_apply(std::shared_ptr<DetectedDesktop> process, const std::string& name,
+                      std::vector<std::string> start)
+{
+    return [process, name, start = std::move(start)](const std::vector<std::string>&, std::string* error) {
+        DesktopRestart restart;
+        restart.pid = process->pid;
+        restart.process_name = name;
+        restart.quit_command = {name, "-q"};
+        restart.start_command = start;
+        const std::uint32_t pid = restart_desktop(restart, error);
+        if (pid == 0)
+            return false;
+        process->pid = pid;
+        return true;
+    };
+}
+
 GvfsDesktopTraits caja_traits(const DetectedDesktop& detected)
 {
     GvfsDesktopTraits traits;
@@ -45,18 +64,7 @@ GvfsDesktopTraits caja_traits(const DetectedDesktop& detected)
             return true;
         return spawn_detached(start, error);
     };
-    traits.apply = [process, start](const std::vector<std::string>&, std::string* error) {
-        DesktopRestart restart;
-        restart.pid = process->pid;
-        restart.process_name = "caja";
-        restart.quit_command = {"caja", "-q"};
-        restart.start_command = start;
-        const std::uint32_t pid = restart_desktop(restart, error);
-        if (pid == 0)
-            return false;
-        process->pid = pid;
-        return true;
-    };
+    traits.apply = restart_to_apply(process, "caja", start);
     return traits;
 }
 
@@ -72,18 +80,9 @@ GvfsDesktopTraits nemo_traits(const DetectedDesktop& detected)
     traits.visibility_key = "desktop-layout";
     traits.visibility_is_nemo_layout = true;
     auto process = running(detected);
-    traits.apply = [process](const std::vector<std::string>&, std::string* error) {
-        DesktopRestart restart;
-        restart.pid = process->pid;
-        restart.process_name = "nemo-desktop";
-        restart.quit_command = {"nemo-desktop", "-q"};
-        restart.start_command = process->command.empty() ? std::vector<std::string>{"nemo-desktop"} : process->command;
-        const std::uint32_t pid = restart_desktop(restart, error);
-        if (pid == 0)
-            return false;
-        process->pid = pid;
-        return true;
-    };
+    traits.apply = restart_to_apply(
+        process, "nemo-desktop",
+        process->command.empty() ? std::vector<std::string>{"nemo-desktop"} : process->command);
     return traits;
 }
 
