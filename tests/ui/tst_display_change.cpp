@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/display_change_monitor.h"
+#include "core/display_configuration.h"
 #include "core/layout_keeper.h"
 #include "support/backup_files.h"
 #include "utils/helpers.h"
@@ -106,6 +107,7 @@ private slots:
         const auto kept = nlohmann::ordered_json::parse(f_->engine.read_backup(kLeftName).toStdString());
         QCOMPARE(kept["display_metadata"]["primary_resolution"].get<std::string>(), std::string("1920x1080"));
         QCOMPARE(kept["icons"]["Notes.txt"], nlohmann::ordered_json::parse("[116, 2]"));
+        QCOMPARE(lines_starting(*f_, QStringLiteral("✓ Saved the layout of the displays being left as '%1'.").arg(kLeftName)), 1);
     }
 
     void ask_offers_the_layout_and_a_click_opens_its_preview()
@@ -118,6 +120,9 @@ private slots:
         QCOMPARE(f_->notifications.size(), 1);
         QVERIFY(f_->notifications[0].text.contains(kFoundLater));
         QVERIFY(f_->backups().contains(kLeftName));
+        // From now on the layout kept is the one of the new displays.
+        LayoutKeeper& keeper = window_->display_change().keeper();
+        QTRY_VERIFY(display_configuration_of(keeper.known()->metadata) == display_configuration_of(two_screens()));
 
         bool previewed = false;
         f_->interaction.dialog_handler = [&previewed](QDialog& dialog) {
@@ -264,6 +269,22 @@ private slots:
         QVERIFY(window_->display_change_actions.at(QStringLiteral("auto"))->isChecked());
         QVERIFY(!window_->display_change_actions.at(QStringLiteral("off"))->isChecked());
         QTRY_VERIFY(window_->display_change().keeper().known().has_value());  // reading starts at once
+        window_->display_change_actions.at(QStringLiteral("off"))->trigger();
+        QCOMPARE(f_->stored(QStringLiteral("restore_on_display_change")).toString(), QStringLiteral("off"));
+    }
+
+    void a_refresh_asked_for_during_a_read_follows_it()
+    {
+        open("ask");
+        LayoutKeeper& keeper = window_->display_change().keeper();
+        keeper.refresh();
+        QVERIFY(keeper.reading());
+        auto desktop = f_->engine.shell.desktop();
+        desktop.icons[2].y = 777;
+        f_->engine.shell.set_desktop(desktop);
+        keeper.refresh();  // while the first read runs
+        QTRY_COMPARE(keeper.known()->icons.value(QStringLiteral("Notes.txt")).value(), QPoint(116, 777));
+        QTRY_VERIFY(!keeper.reading());
     }
 };
 
