@@ -6,21 +6,23 @@
 
 namespace tavrino {
 
-std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration)
+std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration,
+                                         nlohmann::ordered_json* document)
 {
     const QString prefix = configuration.primary_resolution + u'_';
     for (const QString& name : store.get_all_backup_filenames()) {
         if (!name.startsWith(prefix))
             continue;
         const auto read = read_backup_file(store.path_of(name));
-        const auto* document = std::get_if<nlohmann::ordered_json>(&read);
-        if (!document || !is_valid_backup(*document))
+        auto* candidate = std::get_if<nlohmann::ordered_json>(&read);
+        if (!candidate || !is_valid_backup(*candidate))
             continue;
-        const auto metadata = document->find("display_metadata");
-        if (metadata == document->end())
+        const auto metadata = candidate->find("display_metadata");
+        if (metadata == candidate->end() || display_configuration_of(*metadata) != configuration)
             continue;
-        if (display_configuration_of(*metadata) == configuration)
-            return name;
+        if (document)
+            *document = std::move(*candidate);
+        return name;
     }
     return std::nullopt;
 }

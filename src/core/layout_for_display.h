@@ -13,8 +13,10 @@ namespace tavrino {
 
 // The newest readable backup whose `display_metadata` stands for
 // `configuration`. Backups are named after the primary resolution, so only
-// those names are opened, newest first, until one matches.
-std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration);
+// those names are opened, newest first, until one matches. `document`, when
+// given, receives that backup's content, so it need not be read again.
+std::optional<QString> newest_backup_for(const BackupStore& store, const DisplayConfiguration& configuration,
+                                         nlohmann::ordered_json* document = nullptr);
 
 // True when the backup's icons are exactly `icons`: the same names at the
 // same places, in whatever order.

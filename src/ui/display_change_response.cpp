@@ -1,9 +1,7 @@
 #include "display_change_response.h"
 
 #include <QCoreApplication>
-#include <variant>
 
-#include "core/backup_reading.h"
 #include "core/display_change_monitor.h"
 #include "core/display_configuration.h"
 #include "core/layout_for_display.h"
@@ -182,12 +180,9 @@ void DisplayChangeResponse::keep_layout_being_left(const nlohmann::ordered_json&
     if (!known || !left || display_configuration_of(known->metadata) != left)
         return;
     const BackupStore& store = window_.manager().store();
-    if (const auto newest = newest_backup_for(store, *left)) {
-        const auto read = read_backup_file(store.path_of(*newest));
-        const auto* document = std::get_if<nlohmann::ordered_json>(&read);
-        if (document && backup_holds_layout(*document, known->icons))
-            return;  // already kept
-    }
+    nlohmann::ordered_json newest;
+    if (newest_backup_for(store, *left, &newest) && backup_holds_layout(newest, known->icons))
+        return;  // already kept
     const auto log = [this](const QString& line) { window_.log(line); };
     const auto saved = window_.manager().save_layout(
         known->icons, known->metadata, QCoreApplication::translate("DisplayChangeResponse", "Before Display Change"),
