@@ -13,7 +13,7 @@ $SUDO apt-get install -y --no-install-recommends \
     python3 xvfb xauth fonts-dejavu-core fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk \
     xdotool x11-apps imagemagick trayer \
     desktop-file-utils libglib2.0-bin \
-    g++-mingw-w64-x86-64 wine wine64 \
+    g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine wine64 nsis \
     clang libclang-rt-14-dev \
     libglib2.0-dev libglib2.0-bin libx11-dev \
     dbus-daemon dbus-x11 gvfs gvfs-daemons dconf-gsettings-backend x11-utils \

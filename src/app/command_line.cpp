@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 
 #include "core/autostart_entry.h"
@@ -62,6 +63,15 @@ CommandLineResult interpret(const OptionParser& parser, const QStringList& argum
 }
 
 } // namespace
+
+QString program_name_for_usage(const QString& argv0)
+{
+    // Both separators: a Windows path may use either.
+    QString name = argv0.mid(std::max(argv0.lastIndexOf(u'/'), argv0.lastIndexOf(u'\\')) + 1);
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
 
 CommandLineResult parse_language_options(const QString& program, const QStringList& arguments)
 {

@@ -28,6 +28,10 @@ struct CommandLineResult {
     QString text;  // the help for PrintHelp, usage and error for Fail
 };
 
+// The program's name in the usage line: the file name it was started by,
+// without the ".exe" Windows adds (`tavrino.exe` shows as "tavrino").
+QString program_name_for_usage(const QString& argv0);
+
 // First pass: --lang and --choose-lang only, without -h.
 CommandLineResult parse_language_options(const QString& program, const QStringList& arguments);
 // Second pass: every option, with help texts in the installed language.

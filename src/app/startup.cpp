@@ -38,6 +38,12 @@ namespace {
 // showing it a common full-HD screen when that description is installed.
 void choose_platform_without_display()
 {
+#ifdef Q_OS_WIN
+    // DirectWrite draws every font the system has, colour emoji included (the
+    // default GDI engine fails on them under Wine); Qt 6.8 made it the default.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=directwrite");
+#endif
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
@@ -66,12 +72,20 @@ void apply_style_sheet(QApplication& app)
         app.setStyleSheet(sheet);
 }
 
+// On Windows argv holds the arguments in the ANSI code page, which loses
+// characters; Qt reads the Unicode command line instead.
 QStringList arguments_after_program(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments().mid(1);
+#else
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+#endif
 }
 
 // The named mutex is the Windows API's; elsewhere the shared-memory fallback decides.
@@ -197,7 +211,7 @@ int run_application(int argc, char** argv)
     set_program_path(QString::fromLocal8Bit(argv[0]));
     choose_platform_without_display();
     QApplication app(argc, argv);
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    const QString program = program_name_for_usage(QString::fromLocal8Bit(argv[0]));
     const QStringList arguments = arguments_after_program(argc, argv);
 
     // 3. Settings beside the executable, or in the user's directories when

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <memory>
 #include <zip.h>
 
@@ -63,16 +63,18 @@ ArchiveExportResult export_backups_to_zip(const QString& backup_dir, const QStri
     ArchiveExportResult result;
     const QFileInfo target(archive_path);
     // A name of our own beside the target: libzip writes it (through its own
-    // temporary file) and it replaces the target only when complete.
-    QTemporaryFile partial(temporary_file_template(target.absolutePath()));
-    if (!partial.open()) {
-        result.error = partial.errorString();
+    // temporary file) and it replaces the target only when complete. No
+    // handle of ours stays open on it: Windows renames no open file.
+    const QString partial = create_empty_temporary_file(target.absolutePath(), &result.error);
+    if (partial.isEmpty())
         return result;
-    }
-    partial.close();
+    const auto remove_partial = qScopeGuard([&partial, &result] {
+        if (!result.success)
+            QFile::remove(partial);
+    });
 
     int error_code = 0;
-    OpenArchive archive(zip_open(zip_path(partial.fileName()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error_code));
+    OpenArchive archive(zip_open(zip_path(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error_code));
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, error_code);
@@ -99,9 +101,8 @@ ArchiveExportResult export_backups_to_zip(const QString& backup_dir, const QStri
         return result;  // the archive is discarded; its temporary file is removed
     }
     archive.release();
-    if (!replace_file(partial.fileName(), target.absoluteFilePath(), &result.error))
+    if (!replace_file(partial, target.absoluteFilePath(), &result.error))
         return result;
-    partial.setAutoRemove(false);
     result.success = true;
     return result;
 }

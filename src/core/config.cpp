@@ -51,6 +51,11 @@ QString application_directory_for(const QString& argv0, const QString& working_d
 
 QString application_directory()
 {
+#ifdef Q_OS_WIN
+    // The system knows the running file; argv[0] may lack the folder or ".exe".
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+#endif
     const QString& argv0 = program_path_storage();
     if (argv0.isEmpty())
         return QCoreApplication::applicationDirPath();
@@ -59,6 +64,10 @@ QString application_directory()
 
 QString program_file()
 {
+#ifdef Q_OS_WIN
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+#endif
     const QString& argv0 = program_path_storage();
     if (argv0.isEmpty())
         return QCoreApplication::applicationFilePath();

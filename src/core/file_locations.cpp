@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,8 @@ FileLocations locations_of_this_process()
 {
     const QString application = application_directory();
 #ifdef Q_OS_WIN
-    return {true, application, application};
+    return choose_windows_file_locations(application, directory_is_writable(application),
+                                         qEnvironmentVariable("LOCALAPPDATA"));
 #else
     FileLocationInputs inputs;
     inputs.application_directory = application;
@@ -70,6 +72,15 @@ FileLocations choose_file_locations(const FileLocationInputs& inputs)
             xdg_directory(inputs.xdg_data_home, inputs.home, ".local/share") + program_folder};
 }
 
+FileLocations choose_windows_file_locations(const QString& application_directory, bool writable,
+                                            const QString& local_app_data)
+{
+    if (writable || !QDir::isAbsolutePath(local_app_data))
+        return {true, application_directory, application_directory};
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(local_app_data) + QStringLiteral("/Tavrino"));
+    return {false, folder, folder};
+}
+
 const FileLocations& file_locations()
 {
     static const FileLocations locations = locations_of_this_process();
@@ -79,7 +90,12 @@ const FileLocations& file_locations()
 bool directory_is_writable(const QString& path)
 {
 #ifdef Q_OS_WIN
-    return !path.isEmpty();
+    // Access lists decide on Windows, and only trying tells: a file that is
+    // created and removed again.
+    if (path.isEmpty())
+        return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".tavrino-write-test-XXXXXX")));
+    return probe.open();
 #else
     if (path.isEmpty())
         return false;

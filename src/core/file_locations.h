@@ -1,10 +1,12 @@
 #pragma once
 // Where the program keeps the files it writes. A copy in a directory the user
-// may write to is portable and keeps everything beside its executable, as on
-// Windows. An installed copy (or a link to one) cannot: on Linux it keeps
-// settings.ini and history.log in $XDG_CONFIG_HOME/tavrino (~/.config/tavrino)
-// and icon_backups/ and the simulated desktop in $XDG_DATA_HOME/tavrino
-// (~/.local/share/tavrino).
+// may write to is portable and keeps everything beside its executable. An
+// installed copy (or a link to one) cannot: on Linux it keeps settings.ini and
+// history.log in $XDG_CONFIG_HOME/tavrino (~/.config/tavrino) and
+// icon_backups/ and the simulated desktop in $XDG_DATA_HOME/tavrino
+// (~/.local/share/tavrino); on Windows (a copy under Program Files) it keeps
+// all of them in %LOCALAPPDATA%\Tavrino, since layouts belong to the
+// machine's screens and do not roam.
 #include <QString>
 
 namespace tavrino {
@@ -30,12 +32,16 @@ struct FileLocations {
 // home directory nothing else is known, so the files stay beside the program.
 FileLocations choose_file_locations(const FileLocationInputs& inputs);
 
+// Windows: portable when the executable's directory is writable, else
+// `local_app_data`\Tavrino; beside the program when that is unknown too.
+FileLocations choose_windows_file_locations(const QString& application_directory, bool writable,
+                                            const QString& local_app_data);
+
 // $HOME when it is an absolute path, else the user's entry in the password
 // database; empty when neither gives one.
 QString home_directory();
 
-// This process's choice, made once on first use; always beside the program on
-// Windows.
+// This process's choice, made once on first use.
 const FileLocations& file_locations();
 
 // Whether this process may create and rename files in the directory.

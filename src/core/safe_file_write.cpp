@@ -212,42 +212,61 @@ bool copy_file_replacing(const QString& source, const QString& target, QString* 
         *error = input.errorString();
         return false;
     }
-    QTemporaryFile temporary(temporary_file_template(QFileInfo(target).absolutePath()));
-    if (!temporary.open()) {
-        *error = temporary.errorString();
-        return false;
-    }
-    // In pieces, so a large file never sits in memory whole.
-    QByteArray chunk;
-    while (!input.atEnd()) {
-        chunk = input.read(1 << 20);
-        if (input.error() != QFileDevice::NoError) {
-            *error = input.errorString();
-            return false;
-        }
-        if (chunk.isEmpty())
-            break;
-        if (temporary.write(chunk) != chunk.size()) {
+    QString copy;
+    {
+        QTemporaryFile temporary(temporary_file_template(QFileInfo(target).absolutePath()));
+        if (!temporary.open()) {
             *error = temporary.errorString();
             return false;
         }
+        // In pieces, so a large file never sits in memory whole.
+        QByteArray chunk;
+        while (!input.atEnd()) {
+            chunk = input.read(1 << 20);
+            if (input.error() != QFileDevice::NoError) {
+                *error = input.errorString();
+                return false;
+            }
+            if (chunk.isEmpty())
+                break;
+            if (temporary.write(chunk) != chunk.size()) {
+                *error = temporary.errorString();
+                return false;
+            }
+        }
+        if (!flush_to_disk(temporary)) {
+            *error = temporary.error() == QFileDevice::NoError
+                ? QStringLiteral("the file could not be written completely (is the disk full?)")
+                : temporary.errorString();
+            return false;
+        }
+        temporary.setPermissions(source_info.permissions());
+        if (!temporary.setFileTime(source_info.lastModified(), QFileDevice::FileModificationTime)) {
+            *error = temporary.errorString();
+            return false;
+        }
+        // QTemporaryFile::close() keeps the file open, and Windows renames no
+        // open file: the object must be gone before the rename.
+        temporary.setAutoRemove(false);
+        copy = temporary.fileName();
     }
-    if (!flush_to_disk(temporary)) {
-        *error = temporary.error() == QFileDevice::NoError
-            ? QStringLiteral("the file could not be written completely (is the disk full?)")
-            : temporary.errorString();
+    if (!replace_file(copy, target, error)) {
+        QFile::remove(copy);
         return false;
     }
-    temporary.setPermissions(source_info.permissions());
-    if (!temporary.setFileTime(source_info.lastModified(), QFileDevice::FileModificationTime)) {
-        *error = temporary.errorString();
-        return false;
-    }
-    temporary.close();
-    if (!replace_file(temporary.fileName(), target, error))
-        return false;
-    temporary.setAutoRemove(false);
     return true;
+}
+
+QString create_empty_temporary_file(const QString& directory, QString* error)
+{
+    QTemporaryFile temporary(temporary_file_template(directory));
+    if (!temporary.open()) {
+        if (error)
+            *error = temporary.errorString();
+        return {};
+    }
+    temporary.setAutoRemove(false);
+    return temporary.fileName();  // closed for good when `temporary` goes
 }
 
 } // namespace tavrino

@@ -57,6 +57,11 @@ bool copy_file_replacing(const QString& source, const QString& target, QString* 
 // Moves `from` onto `to`, replacing it in one step.
 bool replace_file(const QString& from, const QString& to, QString* error);
 
+// Creates an empty file with a temporary name in `directory` and closes it,
+// for a writer that opens the file by its name (a library); the caller
+// removes it. Empty with `error` on failure.
+QString create_empty_temporary_file(const QString& directory, QString* error);
+
 // The temporary file's name pattern in `directory`; such names never end in
 // ".json", so the backup store does not list an unfinished file.
 QString temporary_file_template(const QString& directory);

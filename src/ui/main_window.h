@@ -59,8 +59,9 @@ struct MainWindowContext {
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
     QString releases_url;  // empty: the update check's releases page
-    // The desktop session's autostart entry the Settings menu writes and the
-    // program it starts; empty: the user's entry and this program as started.
+    // The autostart entry the Settings menu writes (a desktop file on Linux, a
+    // registry key holding the Run value on Windows) and the program it
+    // starts; empty: the user's entry and this program as started.
     QString autostart_path;
     QString autostart_program;
     // Where the update checks look; empty: the build's addresses.
@@ -126,7 +127,7 @@ public:
     QAction* action_adaptive_scaling = nullptr;
     QAction* action_start_minimized = nullptr;
     QAction* action_close_to_tray = nullptr;
-    QAction* action_autostart = nullptr;  // not on Windows
+    QAction* action_autostart = nullptr;
     std::map<int, QAction*> cleanup_actions;
     QAction* action_autohide_enabled = nullptr;
     std::map<int, QAction*> autohide_time_actions;

@@ -2,11 +2,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <zip.h>
 
 #include "core/backup_export.h"
+#include "support/file_size_limit.h"
 #include "support/zip_builder.h"
 
 using namespace tavrino;
@@ -47,23 +46,6 @@ QStringList run(const QString& program, const QStringList& arguments, QByteArray
     return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
 }
 
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
-    }
-    struct rlimit saved { };
-    void (*handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -149,7 +131,8 @@ private slots:
 
         ArchiveExportResult result;
         if (failure == QLatin1String("disk full")) {
-            FileSizeLimit limit(static_cast<rlim_t>(previous.size() + 100));
+            REQUIRE_FILE_SIZE_LIMIT();
+            const test::FileSizeLimit limit(previous.size() + 100);
             result = export_backups_to_zip(store_, kNames, archive);
         } else {
             result = export_backups_to_zip(store_, {QStringLiteral("1920x1080_20200101_000000.json")}, archive);

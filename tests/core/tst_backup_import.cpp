@@ -1,9 +1,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "support/file_size_limit.h"
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <sys/resource.h>
+#endif
 #include "core/backup_import.h"
 #include "support/zip_builder.h"
 
@@ -31,9 +36,15 @@ QByteArray utf16le(const QByteArray& utf8)
 
 long peak_memory_mib()
 {
+#ifdef Q_OS_WIN
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.PeakWorkingSetSize / (1024 * 1024));
+#else
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+#endif
 }
 
 } // namespace
@@ -243,16 +254,13 @@ private slots:
 
     void a_failed_write_leaves_nothing_behind()
     {
+        REQUIRE_FILE_SIZE_LIMIT();
         const QString path = archive({deflated_entry(kName.toUtf8(), kBackup)});
-        struct rlimit saved { };
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 10;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const ImportResult result = _import_from_zip(path, store_);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
+        ImportResult result;
+        {
+            const test::FileSizeLimit limit(10);
+            result = _import_from_zip(path, store_);
+        }
 
         QCOMPARE(result.imported, 0);
         QCOMPARE(result.errors.size(), 1);

@@ -1,9 +1,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "support/file_size_limit.h"
 #include "core/backup_tag.h"
 #include "support/backup_files.h"
 #include "support/zip_builder.h"
@@ -115,17 +114,14 @@ private slots:
 
     void a_full_disk_leaves_the_backup_as_it_was()
     {
+        REQUIRE_FILE_SIZE_LIMIT();
         const QByteArray before = engine_backup(QStringLiteral("Old"));
         QVERIFY(test::write_file(path_, before));
-        struct rlimit saved { };
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const TagSaveResult result = save_backup_tag(path_, QStringLiteral("New"));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
+        TagSaveResult result;
+        {
+            const test::FileSizeLimit limit(before.size() / 2);
+            result = save_backup_tag(path_, QStringLiteral("New"));
+        }
 
         QCOMPARE(result.outcome, TagSaveResult::Outcome::Failed);
         QCOMPARE(result.old_tag, QStringLiteral("Old"));

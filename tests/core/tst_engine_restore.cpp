@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include "core/backup_file.h"
 #include "platform/simulated/simulated_shell.h"
@@ -296,8 +298,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN  // devices and FIFOs in the file system are Unix's
         QTest::newRow("endless device") << "device" << "'zero' is not a regular file";
         QTest::newRow("FIFO named like the newest backup") << "fifo" << "'1920x1080_20240131_093005.json' is not a regular file";
+#endif
         QTest::newRow("larger than any backup") << "huge"
                                                 << "'1920x1080_20240131_093005.json' is larger than 64 MB, too large for a backup";
     }
@@ -313,7 +317,9 @@ private slots:
         if (kind == "device") {
             requested = QStringLiteral("/dev/zero");
         } else if (kind == "fifo") {
+#ifndef Q_OS_WIN
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));

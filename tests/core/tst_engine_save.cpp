@@ -2,9 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
+#include "support/file_size_limit.h"
 #include "support/engine_fixture.h"
 #include "utils/helpers.h"
 #include "support/recording_log.h"
@@ -205,6 +204,7 @@ private slots:
 
     void failed_write_leaves_nothing_behind()
     {
+        REQUIRE_FILE_SIZE_LIMIT();
         EngineFixture fixture({{"A", 1, 1}});
         const QByteArray previous = "{\"icons\": {}}";
         const QString other = QStringLiteral("1920x1080_20240130_080000.json");
@@ -212,15 +212,11 @@ private slots:
         fixture.engine();
 
         // A disk that fills up mid-write: files may not grow past 16 bytes.
-        struct rlimit saved_limit {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-        const auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small_limit = saved_limit;
-        small_limit.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
-        const bool saved = fixture.engine().save(fixture.log());
-        setrlimit(RLIMIT_FSIZE, &saved_limit);
-        std::signal(SIGXFSZ, saved_handler);
+        bool saved = false;
+        {
+            const test::FileSizeLimit limit(16);
+            saved = fixture.engine().save(fixture.log());
+        }
 
         QVERIFY(!saved);
         QCOMPARE(fixture.messages.last(),

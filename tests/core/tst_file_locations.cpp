@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "core/file_locations.h"
 
@@ -70,12 +72,48 @@ private slots:
         QCOMPARE(locations.data_directory, data_directory);
     }
 
+    void windows_choice_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("local_app_data");
+        QTest::addColumn<bool>("beside_program");
+        QTest::addColumn<QString>("directory");
+
+        const QString app = QStringLiteral("C:/Program Files/Tavrino");
+        QTest::newRow("portable copy") << true << "C:\\Users\\u\\AppData\\Local" << true << app;
+        QTest::newRow("under Program Files") << false << "C:\\Users\\u\\AppData\\Local" << false
+                                             << "C:/Users/u/AppData/Local/Tavrino";
+        QTest::newRow("trailing separator") << false << "C:\\Users\\u\\AppData\\Local\\" << false
+                                            << "C:/Users/u/AppData/Local/Tavrino";
+        QTest::newRow("no LOCALAPPDATA: nowhere else to go") << false << "" << true << app;
+        QTest::newRow("relative LOCALAPPDATA is none") << false << "AppData" << true << app;
+    }
+
+    void windows_choice()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QString, local_app_data);
+        QFETCH(bool, beside_program);
+        QFETCH(QString, directory);
+        const FileLocations locations =
+            choose_windows_file_locations(QStringLiteral("C:/Program Files/Tavrino"), writable, local_app_data);
+        QCOMPARE(locations.beside_program, beside_program);
+        QCOMPARE(locations.settings_directory, directory);
+        QCOMPARE(locations.data_directory, directory);
+    }
+
     void private_directories_are_made_with_their_parents()
     {
         QTemporaryDir root;
         const QString target = root.filePath(QStringLiteral("home/.local/share/tavrino"));
         QString error;
         QVERIFY2(make_private_directory(target, &error), qPrintable(error));
+#ifdef Q_OS_WIN
+        // Windows has no modes: the user's profile is private already.
+        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY(make_private_directory(target, &error));
+        return;
+#else
         for (const QString& level : {QStringLiteral("home"), QStringLiteral("home/.local"),
                                      QStringLiteral("home/.local/share"), QStringLiteral("home/.local/share/tavrino")}) {
             struct stat status {};
@@ -90,6 +128,7 @@ private slots:
         struct stat status {};
         QCOMPARE(stat(QFile::encodeName(target).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0705));
+#endif
     }
 
     void a_file_in_the_way_is_an_error()
@@ -112,11 +151,15 @@ private slots:
         QVERIFY(directory_is_writable(root.path()));
         QVERIFY(!directory_is_writable(root.filePath(QStringLiteral("missing"))));
         QVERIFY(!directory_is_writable(QString()));
+#ifndef Q_OS_WIN
         if (geteuid() != 0) {  // root may write anywhere
             QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             QVERIFY(!directory_is_writable(root.path()));
             QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+#endif
+        // Trying leaves nothing behind.
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

@@ -2,10 +2,9 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "support/backup_files.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_interaction.h"
 #include "ui/backup_dialog.h"
 #include "ui/tag_colors.h"
@@ -171,6 +170,7 @@ private slots:
 
     void a_full_disk_puts_the_stored_tag_back()
     {
+        REQUIRE_FILE_SIZE_LIMIT();
         const QString name = backup_name(1);
         const QByteArray before = engine_backup(QStringLiteral("Old"), kIcons);
         fixture_->write_backup(name, before);
@@ -179,15 +179,10 @@ private slots:
         QTableWidgetItem* item = tag_item(*window->table(), name);
         const QColor colour = colour_of(item);
 
-        struct rlimit saved { };
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = static_cast<rlim_t>(before.size() / 2);
-        setrlimit(RLIMIT_FSIZE, &small);
-        item->setText(QStringLiteral("New"));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, handler);
+        {
+            const test::FileSizeLimit limit(before.size() / 2);
+            item->setText(QStringLiteral("New"));
+        }
 
         QCOMPARE(interaction_.messages.size(), 1);
         QVERIFY(interaction_.messages[0].text.startsWith(QStringLiteral("Failed to save tag: ")));

@@ -1,18 +1,75 @@
 // A stand-in for Explorer under Wine: "Progman" > "SHELLDLL_DefView" > a real
 // comctl32 "SysListView32" in icon view without auto-arrange, holding the
 // items of fake_desktop.h; with --workerw the view hangs under a top-level
-// "WorkerW" instead. Holds the single-instance mutex, prints "ready" once
-// everything is in place, and quits when Progman gets WM_CLOSE (or after
-// two minutes, so it can never linger).
+// "WorkerW" instead. Prints "ready" once everything is in place, and quits
+// when Progman gets WM_CLOSE (or after its lifetime, two minutes unless
+// --lifetime SECONDS says otherwise, so it can never linger).
+//   --hold-instance-mutex  holds the program's single-instance mutex, as a
+//                          running copy of the program would
+//   --icons N              N icons "Icon 1" ... "Icon N" on a grid instead of
+//                          the fixed desktop (for measurements)
+// The same program, started again with one of these, talks to the running
+// shell and ends:
+//   --report    the running shell prints "item X Y NAME" for every icon and
+//               then "end" on its standard output (its own read-back)
+//   --shuffle   the running shell moves every icon somewhere else
+//   --close     the running shell ends
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "fake_desktop.h"
 
 namespace {
+
+constexpr UINT REPORT_MESSAGE = WM_APP + 1;
+constexpr UINT SHUFFLE_MESSAGE = WM_APP + 2;
+
+HWND g_list = nullptr;
+
+std::string utf8(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+// Read in this process, straight from the control: what the desktop shows.
+void report_items()
+{
+    const int count = static_cast<int>(SendMessageW(g_list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        POINT point{};
+        SendMessageW(g_list, LVM_GETITEMPOSITION, i, reinterpret_cast<LPARAM>(&point));
+        wchar_t name[600] = {};
+        LVITEMW item{};
+        item.iSubItem = 0;
+        item.pszText = name;
+        item.cchTextMax = 600;
+        SendMessageW(g_list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&item));
+        std::printf("item %ld %ld %s\n", point.x, point.y, utf8(name).c_str());
+    }
+    std::printf("end\n");
+    std::fflush(stdout);
+}
+
+// Every icon to another place, none where it was.
+void shuffle_items()
+{
+    const int count = static_cast<int>(SendMessageW(g_list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        POINT point{};
+        SendMessageW(g_list, LVM_GETITEMPOSITION, i, reinterpret_cast<LPARAM>(&point));
+        SendMessageW(g_list, LVM_SETITEMPOSITION, i, MAKELPARAM(point.x + 333 + 7 * i, point.y + 211));
+    }
+}
 
 LRESULT CALLBACK top_level_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
@@ -26,6 +83,12 @@ LRESULT CALLBACK top_level_procedure(HWND window, UINT message, WPARAM wparam, L
     case WM_TIMER:
         DestroyWindow(window);
         return 0;
+    case REPORT_MESSAGE:
+        report_items();
+        return 1;
+    case SHUFFLE_MESSAGE:
+        shuffle_items();
+        return 1;
     default:
         return DefWindowProcW(window, message, wparam, lparam);
     }
@@ -49,11 +112,60 @@ void pump_messages()
     }
 }
 
+bool has_option(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+int number_option(int argc, char** argv, const char* option, int fallback)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return std::atoi(argv[i + 1]);
+    }
+    return fallback;
+}
+
+// Talks to the running shell; SendMessage returns once it has acted.
+int control_running_shell(UINT message)
+{
+    const HWND progman = FindWindowW(L"Progman", nullptr);
+    if (!progman) {
+        std::printf("no fake shell runs\n");
+        return 1;
+    }
+    if (message == WM_CLOSE)
+        PostMessageW(progman, WM_CLOSE, 0, 0);
+    else
+        SendMessageW(progman, message, 0, 0);
+    return 0;
+}
+
+std::vector<fake_desktop::Item> desktop_items(int generated)
+{
+    if (generated <= 0)
+        return fake_desktop::items();
+    std::vector<fake_desktop::Item> items;
+    for (int i = 0; i < generated; ++i)
+        items.push_back({L"Icon " + std::to_wstring(i + 1), 20 + (i / 20) * 90, 2 + (i % 20) * 100});
+    return items;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool workerw = argc > 1 && std::strcmp(argv[1], "--workerw") == 0;
+    if (has_option(argc, argv, "--report"))
+        return control_running_shell(REPORT_MESSAGE);
+    if (has_option(argc, argv, "--shuffle"))
+        return control_running_shell(SHUFFLE_MESSAGE);
+    if (has_option(argc, argv, "--close"))
+        return control_running_shell(WM_CLOSE);
+    const bool workerw = has_option(argc, argv, "--workerw");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
     register_class(L"Progman", top_level_procedure);
@@ -61,7 +173,9 @@ int main(int argc, char** argv)
     register_class(L"SHELLDLL_DefView", DefWindowProcW);
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const HANDLE mutex = CreateMutexW(nullptr, TRUE, fake_desktop::mutex_name());
+    const HANDLE mutex = has_option(argc, argv, "--hold-instance-mutex")
+        ? CreateMutexW(nullptr, TRUE, fake_desktop::mutex_name())
+        : nullptr;
     HWND progman = CreateWindowExW(0, L"Progman", L"Program Manager", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768,
                                    nullptr, nullptr, instance, nullptr);
     HWND view_parent = progman;
@@ -79,7 +193,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const auto desktop = fake_desktop::items();
+    g_list = list;
+    const auto desktop = desktop_items(number_option(argc, argv, "--icons", 0));
     for (std::size_t i = 0; i < desktop.size(); ++i) {
         LVITEMW item{};
         item.mask = LVIF_TEXT;
@@ -94,7 +209,7 @@ int main(int argc, char** argv)
         SendMessageW(list, LVM_SETITEMPOSITION, i, MAKELPARAM(desktop[i].x, desktop[i].y));
     pump_messages();
 
-    SetTimer(progman, 1, 120000, nullptr);
+    SetTimer(progman, 1, 1000u * static_cast<UINT>(number_option(argc, argv, "--lifetime", 120)), nullptr);
     std::printf("ready\n");
     std::fflush(stdout);
 

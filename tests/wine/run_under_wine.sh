@@ -1,30 +1,15 @@
 #!/usr/bin/env bash
 # Runs the probe against the fake shell under Wine, in both desktop layouts,
 # then across a restart of the shell.
-# usage: run_under_wine.sh BINARY_DIR STATE_DIR
-# BINARY_DIR holds fake_shell.exe and shell_probe.exe; STATE_DIR keeps the
-# Wine prefix between runs so that later runs start warm.
+# usage: run_under_wine.sh BINARY_DIR
+# BINARY_DIR holds fake_shell.exe and shell_probe.exe.
 set -euo pipefail
 bin=$1
-state=$2
-mkdir -p "$state/home" "$state/tmp"
-
-export WINEPREFIX="$state/prefix" WINEARCH=win64 WINEDEBUG=-all
-export HOME="$state/home" TMPDIR="$state/tmp"
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+source "$(cd "$(dirname "$0")" && pwd)/wine_session.sh"
 unset DISPLAY WAYLAND_DISPLAY
+state=$TAVRINO_WINE_STATE
 
-cleanup() { timeout 30 wineserver -k >/dev/null 2>&1 || true; }
-trap cleanup EXIT
-
-if [ ! -f "$WINEPREFIX/.tavrino-ready" ]; then
-    rm -rf "$WINEPREFIX"
-    timeout 300 wineboot -i >/dev/null 2>&1
-    # No X display: windows still exist, nothing is drawn.
-    timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-    timeout 60 wineserver -w
-    touch "$WINEPREFIX/.tavrino-ready"
-fi
+wine_prepare_prefix
 
 status=0
 # "restart": the probe ends the shell, starts a new one and must find it.
@@ -33,7 +18,7 @@ for layout in progman workerw restart; do
     fifo="$state/tmp/shell-${layout}.out"
     rm -f "$fifo"
     mkfifo "$fifo"
-    timeout 120 wine "$bin/fake_shell.exe" "--${layout}" >"$fifo" 2>/dev/null &
+    timeout 120 wine "$bin/fake_shell.exe" "--${layout}" --hold-instance-mutex >"$fifo" 2>/dev/null &
     shell_pid=$!
     exec 3<"$fifo"
     if ! read -r -t 60 -u 3 line || [ "${line%$'\r'}" != "ready" ]; then
