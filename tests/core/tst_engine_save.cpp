@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
+#include "support/text_mode.h"
 #include "support/engine_fixture.h"
 #include "utils/helpers.h"
 #include "support/recording_log.h"
@@ -61,7 +62,7 @@ private slots:
             "        ]\n"
             "    }\n"
             "}";
-        QCOMPARE(fixture.read_backup(kFileName), expected);
+        QCOMPARE(fixture.read_backup(kFileName), test::on_disk(expected));
         QCOMPARE(fixture.messages,
                  (QStringList{"Monitor Resolution: 1920x1080", "Found 5 icon(s). Starting scan...",
                               "✓ Saved 3 icon(s) to backup file '1920x1080_20240131_093005.json'",
@@ -251,6 +252,9 @@ private slots:
 
     void link_at_the_name_is_replaced_not_followed()
     {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut file on Windows, not a link the system follows");
+#endif
         QFETCH(bool, target_exists);
         EngineFixture fixture({{"A", 1, 1}});
         const QString target = fixture.directory.filePath(QStringLiteral("outside.txt"));

@@ -1,5 +1,6 @@
 #pragma once
-// Backup files for tests, byte for byte as the engine writes them.
+// Backup files for tests, byte for byte as the engine writes them (CR LF
+// line breaks on Windows).
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -9,6 +10,7 @@
 #include "core/backup_file.h"
 #include "core/json_writer.h"
 #include "support/engine_fixture.h"
+#include "support/text_mode.h"
 
 namespace tavrino::test {
 
@@ -19,7 +21,7 @@ inline QByteArray engine_backup(const QString& description, const std::vector<st
     for (const auto& [name, position] : icons)
         map.set(name, position);
     const auto document = make_backup_document(timestamp, description, metadata_for_resolution(1920, 1080), map);
-    return QByteArray::fromStdString(write_json_document(document));
+    return on_disk(QByteArray::fromStdString(write_json_document(document)));
 }
 
 // "<resolution>_2024MMDD_HHMMSS.json"; a larger `index` is newer.

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <iostream>
 #include <set>
+#include <unordered_map>
 
+#include "../current_thread.h"
 #include "../listview_records.h"
 #include "call_names.h"
 #include "file_desktop_store.h"
@@ -16,7 +18,9 @@
 namespace tavrino::platform {
 namespace {
 
-thread_local std::uint32_t t_last_error = 0;
+// Each thread's last error, as Windows keeps it (see current_thread.h).
+std::mutex g_last_error_lock;
+std::unordered_map<std::uint64_t, std::uint32_t> g_last_errors;
 
 constexpr std::size_t kPageSize = 4096;
 constexpr ProcessId kFirstShellPid = 4312;
@@ -282,7 +286,8 @@ void SimulatedShell::clear_journal()
 
 void SimulatedShell::fail(std::uint32_t code) const
 {
-    t_last_error = code;
+    std::lock_guard lock(g_last_error_lock);
+    g_last_errors[current_thread_number()] = code;
 }
 
 namespace {
@@ -791,7 +796,9 @@ void SimulatedShell::set_console(WindowHandle console, std::uint32_t processes)
 
 std::uint32_t SimulatedShell::get_last_error()
 {
-    return t_last_error;
+    std::lock_guard lock(g_last_error_lock);
+    const auto found = g_last_errors.find(current_thread_number());
+    return found == g_last_errors.end() ? 0 : found->second;
 }
 
 std::string SimulatedShell::describe_error(std::uint32_t code)
