@@ -1,5 +1,7 @@
 #include "backup_dialog.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -150,6 +152,8 @@ void BackupManagerWindow::configure_table()
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(COLUMN_TAG, QHeaderView::Stretch);
     const int fixed_widths[] = {0, 80, 46, 140};
+    // The style's smallest section follows the font and may exceed 46 px.
+    header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 46));
     for (int column = COLUMN_RESOLUTION; column < COLUMN_COUNT; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, fixed_widths[column]);

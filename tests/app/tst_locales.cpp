@@ -43,8 +43,13 @@ private slots:
             touch(directory.filePath(QLatin1String(name)));
         QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("es_ES.qm")));  // a directory, not a catalogue
         const QStringList available = available_locales(directory.path());
+#ifdef Q_OS_WIN
+        // File names ignore case on Windows: IT_it.qm is it_IT.qm again.
+        QCOMPARE(available, (QStringList{QString(), "de_DE", "it_IT", "pt_PT"}));
+#else
         // Plain character order: upper case before lower case.
         QCOMPARE(available, (QStringList{QString(), "IT_it", "de_DE", "it_IT", "pt_PT"}));
+#endif
         QVERIFY(available.first().isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QtTest>
 
 #include "app/command_line.h"
@@ -112,7 +113,7 @@ private slots:
         QVERIFY(help.text.contains(QStringLiteral("\n  --minimized         Start with the window hidden in the system tray\n")));
         QVERIFY(!help.text.section(u'\n', 0, 0).contains(QStringLiteral("--minimized")));
         QVERIFY2(help.text.contains(QStringLiteral("\nSettings and log: ")), qPrintable(help.text));
-        QVERIFY(help.text.contains(QStringLiteral("/icon_backups\n")));
+        QVERIFY(help.text.contains(QDir::toNativeSeparators(QStringLiteral("/icon_backups\n"))));
     }
 
     void help_and_error_texts()

@@ -1,10 +1,10 @@
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <zip.h>
 
 #include "core/backup_export.h"
+#include "support/archive_contents.h"
 #include "support/file_size_limit.h"
 #include "support/zip_builder.h"
 
@@ -34,17 +34,6 @@ QDateTime modified_of(int index)
     return QDateTime(QDate(2024, 1 + index, 10), QTime(8, 15, 30 + 2 * index));  // even seconds: ZIP keeps 2 s steps
 }
 
-QStringList run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError())};
-    const QByteArray out = process.readAllStandardOutput();
-    if (output)
-        *output = out;
-    return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
-}
 
 
 } // namespace
@@ -86,14 +75,12 @@ private slots:
         QVERIFY2(result.success, qPrintable(result.error));
         QCOMPARE(result.written, 3);
 
-        QCOMPARE(run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}), kNames);  // in order, no folders
+        QCOMPARE(test::archive_names(archive), kNames);  // in order, no folders
         int error = 0;
         zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
         QVERIFY(zip);
         for (int i = 0; i < kNames.size(); ++i) {
-            QByteArray content;
-            run(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, kNames[i]}, &content);
-            QCOMPARE(content, read(QDir(store_).filePath(kNames[i])));
+            QCOMPARE(test::archive_entry(archive, kNames[i]), read(QDir(store_).filePath(kNames[i])));
             zip_stat_t stat;
             QCOMPARE(zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat), 0);
             QCOMPARE(stat.comp_method, zip_uint16_t(ZIP_CM_DEFLATE));
@@ -113,7 +100,7 @@ private slots:
         const ArchiveExportResult result = export_backups_to_zip(store_, names, archive);
         QVERIFY2(result.success, qPrintable(result.error));
         QCOMPARE(result.written, 3);
-        QCOMPARE(run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}), kNames);
+        QCOMPARE(test::archive_names(archive), kNames);
     }
 
     void a_failed_zip_export_keeps_the_existing_archive_data()

@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "utils/helpers.h"
@@ -163,8 +165,12 @@ private slots:
         file.write(R"({"screens":[{"name":"Main","x":0,"y":0,"width":1707,"height":960,"dpr":1.5},
                                   {"name":"Side","x":1707,"y":0,"width":1280,"height":1024,"dpr":1}]})");
         file.close();
-        const QByteArray platform = "offscreen:configfile=" + config.toUtf8();
-        qputenv("QT_QPA_PLATFORM", platform);
+        // Relative to the working directory: the platform's options are
+        // separated by colons, which a Windows path holds after its drive.
+        const QString previous_directory = QDir::currentPath();
+        QDir::setCurrent(directory.path());
+        const auto back = qScopeGuard([&previous_directory] { QDir::setCurrent(previous_directory); });
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
         int argc = 1;
         char name[] = "tst_backup_names";
         char* argv[] = {name, nullptr};

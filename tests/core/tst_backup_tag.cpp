@@ -84,8 +84,8 @@ private slots:
         QVERIFY(test::write_file(path_, "{\"icons\": {\"A\": [1, 2]}, \"timestamp\": \"2024-03-05T14:07:09\"}"));
         QCOMPARE(save_backup_tag(path_, QStringLiteral("Tag")).outcome, TagSaveResult::Outcome::Saved);
         QCOMPARE(read(path_),
-                 QByteArray("{\n    \"icons\": {\n        \"A\": [\n            1,\n            2\n        ]\n    },\n"
-                            "    \"timestamp\": \"2024-03-05T14:07:09\",\n    \"description\": \"Tag\"\n}"));
+                 test::on_disk(QByteArray("{\n    \"icons\": {\n        \"A\": [\n            1,\n            2\n        ]\n    },\n"
+                                          "    \"timestamp\": \"2024-03-05T14:07:09\",\n    \"description\": \"Tag\"\n}")));
     }
 
     void unreadable_files_stay_byte_identical_data()

@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/settings_keys.h"
+#include "support/text_mode.h"
 
 using namespace tavrino;
 
@@ -31,6 +32,9 @@ class TestConfig : public QObject {
 private slots:
     void application_directory()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names the running file itself; argv[0], links and PATH only matter elsewhere");
+#endif
         const QString root = directory_.path();
         QDir(root).mkpath(QStringLiteral("real/bin"));
         QDir(root).mkpath(QStringLiteral("linked"));
@@ -129,8 +133,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY(text.contains("[stats]\ntotal_saves_performed=3"));
-        QVERIFY(text.contains("[General]\nstart_minimized=true"));
+        QVERIFY(text.contains(test::on_disk(QByteArray("[stats]\ntotal_saves_performed=3"))));
+        QVERIFY(text.contains(test::on_disk(QByteArray("[General]\nstart_minimized=true"))));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/backup_file.h"
 #include "support/engine_fixture.h"
+#include "support/text_mode.h"
 #include "utils/threads.h"
 
 using namespace tavrino;
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(logs.last(), QStringLiteral("✓ Scrambled positions for 4 icon(s)."));
         const QByteArray backup = fixture.read_backup(QStringLiteral("1920x1080_20240131_093005.json"));
         QVERIFY(backup.contains("\"description\": \"Backup before Scramble\""));
-        QVERIFY(backup.contains("\"A\": [\n            1,\n            1\n        ]"));
+        QVERIFY(backup.contains(test::on_disk(QByteArray("\"A\": [\n            1,\n            1\n        ]"))));
     }
 
     void scramble_without_backup_touches_nothing()

@@ -9,6 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/text_mode.h"
 #include "utils/logging_config.h"
 
 using namespace tavrino;
@@ -39,7 +40,7 @@ private slots:
         get_logger().info(QStringLiteral("only once ✓"));
         const QByteArray text = read_all(path);
         QCOMPARE(text.count("only once"), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] only once ✓\\n$"))
+        QVERIFY(QRegularExpression(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] only once ✓\\r?\\n$"))
                     .match(QString::fromUtf8(text))
                     .hasMatch());
     }
@@ -56,7 +57,7 @@ private slots:
         FileLogDestination destination(path);
         const LogRecord record{QDateTime::currentDateTime(), LogLevel::Info, QStringLiteral("next")};
         destination.write(record);
-        QCOMPARE(read_all(path), (format_log_line(record) + QLatin1Char('\n')).toUtf8());
+        QCOMPARE(read_all(path), test::on_disk((format_log_line(record) + QLatin1Char('\n')).toUtf8()));
         QCOMPARE(read_all(path + QStringLiteral(".1")).size(), 49990);
 
         // The fresh file is far below the limit: no second rotation.
@@ -90,7 +91,9 @@ private slots:
         FileLogDestination destination(path);
         destination.write(record);
         QCOMPARE(QFile::exists(path + QStringLiteral(".1")), rotates);
-        QCOMPARE(read_all(path).size(), (rotates ? 0 : filled) + (format_log_line(record) + QLatin1Char('\n')).toUtf8().size());
+        // The line break counts as one character however many bytes it takes on the disk.
+        QCOMPARE(read_all(path).size(),
+                 (rotates ? 0 : filled) + test::on_disk((format_log_line(record) + QLatin1Char('\n')).toUtf8()).size());
     }
 
     void console_gets_the_file_line_on_standard_error()
@@ -107,7 +110,7 @@ private slots:
         std::fflush(stderr);
         ::dup2(saved, 2);
         ::close(saved);
-        QCOMPARE(read_all(captured), QByteArray("[2024-01-31 09:30:05] to the console \xE2\x9C\x93\n"));
+        QCOMPARE(read_all(captured), test::on_disk(QByteArray("[2024-01-31 09:30:05] to the console \xE2\x9C\x93\n")));
     }
 
     void panel_gets_lines_on_its_own_thread()
@@ -149,7 +152,7 @@ private slots:
         QCOMPARE(read_all(path), QByteArray());
         QVERIFY(!QFile::exists(path + QStringLiteral(".1")));
         get_logger().info(QStringLiteral("goes on"));
-        QVERIFY(read_all(path).endsWith("] goes on\n"));
+        QVERIFY(read_all(path).endsWith(test::on_disk(QByteArray("] goes on\n"))));
     }
 
     void threads_never_split_a_line()
@@ -171,10 +174,10 @@ private slots:
         const QRegularExpression line(QStringLiteral("^\\[[-0-9: ]{19}\\] [AB] line \\d+ of a message long enough to rotate$"));
         for (const QString& name : {path, path + QStringLiteral(".1")}) {
             const QByteArray text = read_all(name);
-            QVERIFY(text.endsWith('\n'));
+            QVERIFY(text.endsWith(test::LINE_BREAK));
             QVERIFY(text.size() < FileLogDestination::ROTATION_LIMIT);
-            for (const QByteArray& entry : text.trimmed().split('\n'))
-                QVERIFY2(line.match(QString::fromUtf8(entry)).hasMatch(), entry.constData());
+            for (const QByteArray& entry : text.trimmed().split('\n'))  // each entry trimmed of a CR
+                QVERIFY2(line.match(QString::fromUtf8(entry.trimmed())).hasMatch(), entry.constData());
         }
     }
 };

@@ -98,6 +98,10 @@ private slots:
 
     void second_program_copy_saves_nothing()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the program takes the named mutex on Windows, not the shared memory this holder keeps; "
+              "tests/wine/program_under_wine.sh runs a second copy against a held mutex");
+#endif
         QTemporaryDir directory;
         const QString program = directory.filePath(QStringLiteral("tavrino"));
         QVERIFY(QFile::link(QStringLiteral(TAVRINO_EXECUTABLE), program));

@@ -165,9 +165,14 @@ private slots:
 
     void the_picker_offers_the_other_backups_and_needs_a_choice()
     {
+#ifdef Q_OS_WIN
+        const QString odd = QStringLiteral("[odd].json");  // Windows refuses < and > in file names
+#else
+        const QString odd = QStringLiteral("<odd>.json");
+#endif
         fixture_->write_backup(backup_name(1), engine_backup(QString(), {{"A", {1, 1}}}));
         fixture_->write_backup(backup_name(2, QStringLiteral("2560x1440")), engine_backup(QString(), {{"A", {1, 1}}}));
-        fixture_->write_backup(QStringLiteral("<odd>.json"), engine_backup(QString(), {{"A", {1, 1}}}));
+        fixture_->write_backup(odd, engine_backup(QString(), {{"A", {1, 1}}}));
         fixture_->write_backup(backup_name(3), engine_backup(QString()));
         QStringList offered;
         QString report;
@@ -195,7 +200,7 @@ private slots:
             (QStringList{
                 QStringLiteral("2024/01/03 10:00:02  [2560x1440]  %1").arg(backup_name(2, QStringLiteral("2560x1440"))),
                 QStringLiteral("2024/01/02 10:00:01  [1920x1080]  %1").arg(backup_name(1)),
-                QStringLiteral("N/A  [N/A]  <odd>.json")}));
+                QStringLiteral("N/A  [N/A]  ") + odd}));
         QVERIFY2(report.contains(QStringLiteral("Icon(s) Added: 1")), qPrintable(report));
     }
 

@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
+#include "support/archive_contents.h"
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
 #include "support/zip_builder.h"
@@ -12,17 +12,11 @@
 
 using namespace tavrino;
 using test::backup_name;
+using test::archive_names;
 using test::engine_backup;
 
 namespace {
 
-QStringList archive_names(const QString& archive)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
-    unzip.waitForFinished(30000);
-    return QString::fromUtf8(unzip.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 } // namespace
 

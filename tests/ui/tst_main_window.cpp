@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/backup_file.h"
+#include "support/text_mode.h"
 #include "support/url_catcher.h"
 #include "support/window_fixture.h"
 #include "ui/backup_dialog.h"
@@ -179,8 +180,8 @@ private slots:
         QFile file(window->log_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY2(text.contains(QStringLiteral("Starting new timestamped backup...\n")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("  (Tag: Quick Backup (Shortcut))\n")));
+        QVERIFY2(text.contains(test::on_disk(QStringLiteral("Starting new timestamped backup...\n"))), qPrintable(text));
+        QVERIFY(text.contains(test::on_disk(QStringLiteral("  (Tag: Quick Backup (Shortcut))\n"))));
         QCOMPARE(QString::fromStdString(backup_json(backups().first())["description"].get<std::string>()),
                  QStringLiteral("Quick Backup (Shortcut)"));
 

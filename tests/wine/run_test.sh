@@ -14,6 +14,14 @@ report="$work/report.txt"
 rm -f "$report"
 # Wine hands no QT_* variable to a Windows program, but strips WINE from WINEQT_*.
 export WINEQT_QPA_PLATFORM=offscreen
+# Qt's offscreen platform on Windows reads the fonts of one folder.
+fonts="$TAVRINO_WINE_STATE/fonts"
+if [ ! -d "$fonts" ]; then
+    mkdir -p "$fonts.new"
+    ln -sf /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf "$fonts.new/" 2>/dev/null
+    mv -T "$fonts.new" "$fonts" 2>/dev/null || rm -rf "$fonts.new"
+fi
+export WINEQT_QPA_FONTDIR="Z:${fonts//\//\\}"
 cd "$work"
 timeout --kill-after=10 "${TAVRINO_TEST_TIMEOUT:-240}" wine "$program" -o "report.txt,txt" >"$work/stdout.txt" 2>"$work/stderr.txt"
 status=$?
