@@ -37,5 +37,5 @@ fi
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" PKG_CONFIG_PATH=
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/toolchain-x86_64-w64-mingw32-posix.cmake" \
-      -DCMAKE_PREFIX_PATH="$prefix" "$@"
+      -DCMAKE_PREFIX_PATH="$prefix" -DTAVRINO_BUILD_BENCHMARKS=OFF "$@"
 cmake --build "$build" --parallel "${TAVRINO_JOBS:-$(nproc)}"

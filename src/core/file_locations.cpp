@@ -45,6 +45,16 @@ FileLocations locations_of_this_process()
 #endif
 }
 
+// "C:\..." or "\\server\...", judged alike on every system so the choice can be
+// tested anywhere.
+bool is_absolute_windows_path(const QString& path)
+{
+    const auto separator = [](QChar c) { return c == u'\\' || c == u'/'; };
+    if (path.size() >= 3 && path[0].isLetter() && path[1] == u':' && separator(path[2]))
+        return true;
+    return path.size() >= 2 && separator(path[0]) && separator(path[1]);
+}
+
 } // namespace
 
 QString home_directory()
@@ -75,7 +85,7 @@ FileLocations choose_file_locations(const FileLocationInputs& inputs)
 FileLocations choose_windows_file_locations(const QString& application_directory, bool writable,
                                             const QString& local_app_data)
 {
-    if (writable || !QDir::isAbsolutePath(local_app_data))
+    if (writable || !is_absolute_windows_path(local_app_data))
         return {true, application_directory, application_directory};
     const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(local_app_data) + QStringLiteral("/Tavrino"));
     return {false, folder, folder};

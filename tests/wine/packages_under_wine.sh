@@ -6,11 +6,15 @@
 #  - the setup installs silently for the current user (files, uninstall entry,
 #    Start-menu shortcut), the installed program runs;
 #  - the uninstaller, silent, removes the program, the shortcut, the uninstall
-#    entry and the autostart value, and keeps the user's backups and settings.
+#    entry and the autostart value, and keeps the user's backups and settings;
+#  - while a copy of the program runs (the fake shell holds its mutex), both
+#    the setup and the uninstaller stop without touching anything.
 # usage: packages_under_wine.sh BUILD_DIR WORK_DIR
 #   BUILD_DIR  a finished Windows build (scripts/build-windows.sh)
 #   WORK_DIR   scratch folder of this test (the packages go to WORK_DIR/packages)
-# Needs TAVRINO_WINE_STATE (the Wine prefix, see wine_session.sh).
+# Needs TAVRINO_WINE_STATE (the Wine prefix, see wine_session.sh). Installs into
+# C:\tavrino-packages-test of that prefix and sets and removes the per-user
+# uninstall entry, Start-menu shortcut and autostart value of Tavrino there.
 set -uo pipefail
 if [ $# -ne 2 ]; then
     echo "usage: $0 BUILD_DIR WORK_DIR" >&2
@@ -48,9 +52,15 @@ wait_for() {  # SECONDS COMMAND...
 }
 reg_query() { timeout 60 wine reg query "$@" >/dev/null 2>&1; }
 # The data of value NAME under KEY, as `reg query` prints it.
-reg_value() {  # KEY NAME
-    timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
-        | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+reg_value() {  # KEY NAME; a second try when Wine's reg answered nothing
+    local value="" try
+    for try in 1 2 3; do
+        value=$(timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
+            | sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | LC_ALL=C tr -c '\40-\176\n' '?')
+        [ -n "$value" ] && break
+        sleep 1
+    done
+    printf '%s\n' "$value"
 }
 no_reg_entry() { ! reg_query "$@"; }
 missing() { [ ! -e "$1" ]; }
