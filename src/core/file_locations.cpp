@@ -87,7 +87,7 @@ FileLocations choose_windows_file_locations(const QString& application_directory
 {
     if (writable || !is_absolute_windows_path(local_app_data))
         return {true, application_directory, application_directory};
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(local_app_data) + QStringLiteral("/Tavrino"));
+    const QString folder = QDir::cleanPath(QString(local_app_data).replace(u'\\', u'/') + QStringLiteral("/Tavrino"));
     return {false, folder, folder};
 }
 
