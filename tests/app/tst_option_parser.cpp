@@ -107,6 +107,27 @@ private slots:
 
     // The option is listed, but the usage line keeps to the everyday options;
     // the help ends with where this copy keeps its files.
+    void program_name_in_the_usage_line_data()
+    {
+        QTest::addColumn<QString>("argv0");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bare name") << "tavrino" << "tavrino";
+        QTest::newRow("Unix path") << "/usr/local/bin/tavrino" << "tavrino";
+        QTest::newRow("Windows path") << "C:\\Program Files\\Tavrino\\tavrino.exe" << "tavrino";
+        QTest::newRow("mixed separators, upper-case suffix") << "D:/Tools\\TAVRINO.EXE" << "TAVRINO";
+        QTest::newRow("only the last .exe goes") << "tavrino.exe.exe" << "tavrino.exe";
+        QTest::newRow("an exe in a folder's name stays") << "/opt/x.exe/tavrino" << "tavrino";
+    }
+
+    void program_name_in_the_usage_line()
+    {
+        QFETCH(QString, argv0);
+        QFETCH(QString, name);
+        QCOMPARE(program_name_for_usage(argv0), name);
+        const CommandLineResult help = parse_command_line(program_name_for_usage(argv0), {"--help"});
+        QVERIFY(help.text.startsWith(QStringLiteral("usage: ") + name + QStringLiteral(" [-h] [--backup]")));
+    }
+
     void help_lists_the_minimized_option_and_the_files()
     {
         const CommandLineResult help = parse_command_line(QStringLiteral("tavrino"), {"--help"});

@@ -22,12 +22,6 @@ fail() { echo "FAIL: $*"; [ -f "$work/tavrino.err" ] && tail -n 20 "$work/tavrin
 
 source "$(dirname "$0")/x_session.sh"
 start_x_session 1280x800 --tray
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_until() {  # seconds, command...
-    local tries=$(($1 * 10)); shift
-    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 window_shown() { [ -n "$(visible_window '^Tavrino$')" ]; }
 running() { kill -0 "$1" 2>/dev/null; }
 # The Settings menu pops up with Ctrl+,; its seventh entry is the autostart one.

@@ -20,12 +20,6 @@ fail() { echo "FAIL: $*"; [ -f "$work/tavrino.err" ] && tail -n 20 "$work/tavrin
 source "$(dirname "$0")/x_session.sh"
 start_x_session 1280x800 --tray
 simdesk() { "$work/app/tavrino-simdesk" "$@"; }
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_until() {  # seconds, command...
-    local tries=$(($1 * 10)); shift
-    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 backup_described() { grep -ls "\"description\": \"$1\"" "$work/app/icon_backups/"*.json > /dev/null 2>&1; }
 icons_hidden() { simdesk list | head -n 1 | grep -q 'icons hidden'; }
 window_shown() { [ -n "$(visible_window '^Tavrino$')" ]; }

@@ -2,6 +2,7 @@
 # number, optionally with a tray host (trayer), ended together with the
 # program in $app when the script ends. Needs $work; sets DISPLAY.
 # usage: start_x_session WIDTHxHEIGHT [--tray]
+# Also gives the scripts wait_until and visible_window.
 app="" tray="" xvfb=""
 end_x_session() {
     for pid in $app $tray $xvfb; do kill "$pid" 2>/dev/null || true; done
@@ -19,4 +20,12 @@ start_x_session() {
             > "$work/trayer.log" 2>&1 &
         tray=$!
     fi
+}
+
+# The first visible window whose title matches the pattern.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+wait_until() {  # seconds, command...
+    local tries=$(($1 * 10)); shift
+    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+    return 1
 }

@@ -22,12 +22,6 @@ printf '[General]\r\nlanguage=\r\ncheck_updates_on_startup=false\r\n' > "$portab
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 
 fail() { echo "FAIL: $*"; tail -n 20 "$work/tavrino.err" 2>/dev/null; exit 1; }
-wait_until() {  # seconds, command...
-    local tries=$(($1 * 10)); shift
-    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 focus_main() {
     main=$(visible_window '^Tavrino$')
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null

@@ -5,9 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <set>
-#include <unordered_map>
 
-#include "../current_thread.h"
 #include "../listview_records.h"
 #include "call_names.h"
 #include "file_desktop_store.h"
@@ -18,9 +16,7 @@
 namespace tavrino::platform {
 namespace {
 
-// Each thread's last error, as Windows keeps it (see current_thread.h).
-std::mutex g_last_error_lock;
-std::unordered_map<std::uint64_t, std::uint32_t> g_last_errors;
+thread_local std::uint32_t t_last_error = 0;
 
 constexpr std::size_t kPageSize = 4096;
 constexpr ProcessId kFirstShellPid = 4312;
@@ -286,8 +282,7 @@ void SimulatedShell::clear_journal()
 
 void SimulatedShell::fail(std::uint32_t code) const
 {
-    std::lock_guard lock(g_last_error_lock);
-    g_last_errors[current_thread_number()] = code;
+    t_last_error = code;
 }
 
 namespace {
@@ -796,9 +791,7 @@ void SimulatedShell::set_console(WindowHandle console, std::uint32_t processes)
 
 std::uint32_t SimulatedShell::get_last_error()
 {
-    std::lock_guard lock(g_last_error_lock);
-    const auto found = g_last_errors.find(current_thread_number());
-    return found == g_last_errors.end() ? 0 : found->second;
+    return t_last_error;
 }
 
 std::string SimulatedShell::describe_error(std::uint32_t code)
