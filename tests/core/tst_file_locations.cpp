@@ -87,6 +87,11 @@ private slots:
                                             << "C:/Users/u/AppData/Local/Tavrino";
         QTest::newRow("no LOCALAPPDATA: nowhere else to go") << false << "" << true << app;
         QTest::newRow("relative LOCALAPPDATA is none") << false << "AppData" << true << app;
+        QTest::newRow("relative with a backslash is none") << false << "a\\Local" << true << app;
+        QTest::newRow("drive-relative is none") << false << "C:Users\\u" << true << app;
+        // Qt keeps the two leading slashes of a share on Windows only.
+        QTest::newRow("profile on a network share") << false << "\\\\server\\u\\Local" << false
+                                                    << QDir::cleanPath(QStringLiteral("//server/u/Local/Tavrino"));
     }
 
     void windows_choice()
