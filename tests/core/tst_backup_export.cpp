@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(QDir(store_).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
 
+    void a_folder_in_the_way_fails_that_copy_and_leaves_no_temporary_file()
+    {
+        QVERIFY(QDir(target_).mkpath(kNames[1] + QStringLiteral("/inside")));
+        const FolderExportResult result = export_backups_to_folder(store_, kNames, target_);
+        QCOMPARE(result.copied, 2);
+        QCOMPARE(result.errors.size(), 1);
+        QVERIFY2(result.errors[0].startsWith(kNames[1] + QStringLiteral(": ")), qPrintable(result.errors[0]));
+        QStringList sorted = kNames;
+        sorted.sort();
+        QCOMPARE(target_entries(), sorted);  // the folder and the two copies, no temporary file
+        QVERIFY(QFileInfo(QDir(target_).filePath(kNames[1] + QStringLiteral("/inside"))).isDir());
+    }
+
     void folder_failures_are_listed_per_file()
     {
         QStringList names = kNames;
