@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <algorithm>
 
-#include "core/backup_file.h"
-#include "core/json_equality.h"
-#include "core/json_reader.h"
+#include "core/backup/backup_file.h"
+#include "core/json/json_equality.h"
+#include "core/json/json_reader.h"
 #include "fuzz_input.h"
 #include "platform/utf16_text.h"
 

@@ -1,8 +1,8 @@
 // The JSON writer: whatever the reader accepts is written so that reading it
 // back gives an equal document, and writing that again gives the same bytes.
-#include "core/json_equality.h"
-#include "core/json_reader.h"
-#include "core/json_writer.h"
+#include "core/json/json_equality.h"
+#include "core/json/json_reader.h"
+#include "core/json/json_writer.h"
 #include "fuzz_input.h"
 
 using namespace tavrino;

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/backup_store.h"
+#include "core/backup/backup_store.h"
 #include "fuzz_input.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 using namespace tavrino;
 

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/backup_file.h"
-#include "core/icon_layout_manager.h"
+#include "core/backup/backup_file.h"
+#include "core/engine/icon_layout_manager.h"
 #include "fuzz_input.h"
 #include "platform/simulated/simulated_shell.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 using namespace tavrino;
 

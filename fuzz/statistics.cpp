@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/backup_file.h"
-#include "core/backup_summary.h"
-#include "core/json_reader.h"
-#include "core/stats.h"
+#include "core/backup/backup_file.h"
+#include "core/stats/backup_summarizer.h"
+#include "core/json/json_reader.h"
+#include "core/stats/stats.h"
 #include "fuzz_input.h"
 #include "platform/utf16_text.h"
 

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/backup_import.h"
-#include "core/backup_reading.h"
+#include "core/backup/backup_import.h"
+#include "core/backup/backup_reading.h"
 #include "fuzz_input.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 using namespace tavrino;
 

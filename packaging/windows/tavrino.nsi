@@ -35,7 +35,7 @@ Unicode true
 !define UNINSTALLER "Uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrino"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
-; The program holds this mutex while it runs (src/utils/single_instance.h).
+; The program holds this mutex while it runs (src/core/os/single_instance.h).
 !define INSTANCE_MUTEX "Global\Tavrino_SingleInstance_v1"
 
 ; Windows wants four numbers in the version resource.

@@ -1,12 +1,12 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
 
-#include "core/autostart_entry.h"
-#include "core/config.h"
-#include "core/file_locations.h"
+#include "core/os/autostart_entry.h"
+#include "core/settings/config.h"
+#include "core/os/file_locations.h"
 
 namespace tavrino {
 namespace {

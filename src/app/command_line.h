@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "option_parser.h"
+#include "app/option_parser.h"
 
 namespace tavrino {
 

@@ -1,4 +1,4 @@
-#include "console_output.h"
+#include "app/console_output.h"
 
 #ifndef Q_OS_WIN
 #include <cerrno>

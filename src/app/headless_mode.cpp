@@ -1,11 +1,11 @@
-#include "headless_mode.h"
+#include "app/headless_mode.h"
 
 #include <QCoreApplication>
 
-#include "console_output.h"
-#include "core/backup_file.h"
-#include "core/icon_layout_manager.h"
-#include "core/settings_keys.h"
+#include "app/console_output.h"
+#include "core/backup/backup_file.h"
+#include "core/engine/icon_layout_manager.h"
+#include "core/settings/settings_keys.h"
 
 namespace tavrino {
 namespace {

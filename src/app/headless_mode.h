@@ -1,7 +1,7 @@
 #pragma once
 #include <QSettings>
 
-#include "command_line.h"
+#include "app/command_line.h"
 #include "platform/shell_api.h"
 
 namespace tavrino {

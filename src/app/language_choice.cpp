@@ -1,6 +1,6 @@
-#include "language_choice.h"
+#include "app/language_choice.h"
 
-#include "core/settings_keys.h"
+#include "core/settings/settings_keys.h"
 
 namespace tavrino {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "command_line.h"
+#include "app/command_line.h"
 
 namespace tavrino {
 

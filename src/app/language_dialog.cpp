@@ -1,4 +1,4 @@
-#include "language_dialog.h"
+#include "app/language_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "locales.h"
+#include "app/locales.h"
 
 namespace tavrino {
 

@@ -1,11 +1,11 @@
-#include "locales.h"
+#include "app/locales.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
-#include "core/config.h"
+#include "core/settings/config.h"
 
 namespace tavrino {
 namespace {

@@ -1,4 +1,4 @@
-#include "option_parser.h"
+#include "app/option_parser.h"
 
 #include <QRegularExpression>
 

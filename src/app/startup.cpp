@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,24 +11,24 @@
 #include <QTimer>
 #include <memory>
 
-#include "command_line.h"
-#include "console_output.h"
-#include "core/config.h"
-#include "core/file_locations.h"
-#include "core/native_shell.h"
-#include "core/settings_keys.h"
-#include "headless_mode.h"
-#include "language_choice.h"
-#include "language_dialog.h"
-#include "locales.h"
-#include "translations.h"
+#include "app/command_line.h"
+#include "app/console_output.h"
+#include "core/settings/config.h"
+#include "core/os/file_locations.h"
+#include "core/os/native_shell.h"
+#include "core/settings/settings_keys.h"
+#include "app/headless_mode.h"
+#include "app/language_choice.h"
+#include "app/language_dialog.h"
+#include "app/locales.h"
+#include "app/translations.h"
 #include "platform/dpi_awareness.h"
-#include "ui/user_interaction.h"
-#include "utils/logging_config.h"
-#include "ui/main_window.h"
-#include "ui/splash_screen.h"
-#include "ui/theme.h"
-#include "utils/single_instance.h"
+#include "ui/common/user_interaction.h"
+#include "core/logging/logging_config.h"
+#include "ui/main_window/main_window.h"
+#include "ui/about/splash_screen.h"
+#include "ui/common/theme.h"
+#include "core/os/single_instance.h"
 
 namespace tavrino {
 namespace {

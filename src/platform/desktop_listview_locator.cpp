@@ -1,4 +1,4 @@
-#include "desktop_listview_locator.h"
+#include "platform/desktop_listview_locator.h"
 
 #include <vector>
 

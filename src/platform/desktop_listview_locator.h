@@ -1,5 +1,5 @@
 #pragma once
-#include "shell_api.h"
+#include "platform/shell_api.h"
 
 namespace tavrino::platform {
 

@@ -1,4 +1,4 @@
-#include "dpi_awareness.h"
+#include "platform/dpi_awareness.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN

@@ -1,6 +1,6 @@
-#include "listview_records.h"
+#include "platform/listview_records.h"
 
-#include "win32_constants.h"
+#include "platform/win32_constants.h"
 
 namespace tavrino::platform {
 

@@ -1,10 +1,10 @@
-#include "listview_session.h"
+#include "platform/listview_session.h"
 
 #include <array>
 
-#include "shell_error.h"
-#include "utf16_text.h"
-#include "win32_constants.h"
+#include "platform/shell_error.h"
+#include "platform/utf16_text.h"
+#include "platform/win32_constants.h"
 
 namespace tavrino::platform {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "listview_records.h"
-#include "shell_api.h"
+#include "platform/listview_records.h"
+#include "platform/shell_api.h"
 
 namespace tavrino::platform {
 

@@ -1,6 +1,6 @@
-#include "utf16_text.h"
+#include "platform/utf16_text.h"
 
-#include "shell_error.h"
+#include "platform/shell_error.h"
 
 #include <cstring>
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <random>
 
-#include "core/config.h"
-#include "core/file_locations.h"
-#include "core/native_shell.h"
+#include "core/settings/config.h"
+#include "core/os/file_locations.h"
+#include "core/os/native_shell.h"
 #include "platform/simulated/simulated_desktop.h"
 #include "platform/utf16_text.h"
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/autostart_entry.h"
+#include "core/os/autostart_entry.h"
 
 using namespace tavrino;
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "core/autostart_run_key.h"
+#include "core/os/autostart_run_key.h"
 
 using namespace tavrino;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <zip.h>
 
-#include "core/backup_export.h"
+#include "core/backup/backup_export.h"
 #include "support/archive_contents.h"
 #include "support/file_size_limit.h"
 #include "support/zip_builder.h"

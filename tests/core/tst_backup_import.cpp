@@ -9,7 +9,7 @@
 #else
 #include <sys/resource.h>
 #endif
-#include "core/backup_import.h"
+#include "core/backup/backup_import.h"
 #include "support/zip_builder.h"
 
 using namespace tavrino;

@@ -4,7 +4,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 using namespace tavrino;
 

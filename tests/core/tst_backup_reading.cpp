@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/backup_reading.h"
+#include "core/backup/backup_reading.h"
 #include "support/zip_builder.h"
 
 using namespace tavrino;

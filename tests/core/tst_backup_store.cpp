@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/backup_store.h"
+#include "core/backup/backup_store.h"
 #include "support/recording_log.h"
 
 using namespace tavrino;

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "support/file_size_limit.h"
-#include "core/backup_tag.h"
+#include "core/backup/backup_tag.h"
 #include "support/backup_files.h"
 #include "support/zip_builder.h"
 

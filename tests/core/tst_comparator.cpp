@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/comparator.h"
+#include "core/backup/comparator.h"
 #include "support/recording_log.h"
 
 using namespace tavrino;

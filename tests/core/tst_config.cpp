@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/config.h"
-#include "core/settings_keys.h"
+#include "core/settings/config.h"
+#include "core/settings/settings_keys.h"
 #include "support/text_mode.h"
 
 using namespace tavrino;

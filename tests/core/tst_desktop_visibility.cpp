@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "core/desktop_visibility.h"
+#include "core/engine/desktop_visibility.h"
 #include "platform/simulated/simulated_shell.h"
 #include "support/recording_log.h"
 

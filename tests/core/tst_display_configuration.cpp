@@ -1,8 +1,8 @@
 // Which backups count as saved on the same displays, and finding the newest.
 #include <QtTest>
 
-#include "core/display_configuration.h"
-#include "core/layout_for_display.h"
+#include "core/display/display_configuration.h"
+#include "core/display/layout_for_display.h"
 #include "support/engine_fixture.h"
 
 using namespace tavrino;

@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #endif
 
-#include "core/backup_file.h"
+#include "core/backup/backup_file.h"
 #include "platform/simulated/simulated_shell.h"
 #include "support/engine_fixture.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 using namespace tavrino;
 using tavrino::test::EngineFixture;

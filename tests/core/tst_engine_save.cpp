@@ -6,7 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/text_mode.h"
 #include "support/engine_fixture.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 #include "support/recording_log.h"
 
 using namespace tavrino;

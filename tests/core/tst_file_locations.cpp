@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-#include "core/file_locations.h"
+#include "core/os/file_locations.h"
 
 using namespace tavrino;
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "core/backup_file.h"
+#include "core/backup/backup_file.h"
 #include "support/engine_fixture.h"
 #include "support/text_mode.h"
-#include "utils/threads.h"
+#include "core/engine/icon_worker.h"
 
 using namespace tavrino;
 using tavrino::test::EngineFixture;

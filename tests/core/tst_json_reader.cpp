@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "core/json_reader.h"
-#include "core/json_writer.h"
+#include "core/json/json_reader.h"
+#include "core/json/json_writer.h"
 
 using tavrino::ordered_json;
 

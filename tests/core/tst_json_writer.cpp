@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/json_writer.h"
+#include "core/json/json_writer.h"
 
 using tavrino::ordered_json;
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "support/text_mode.h"
-#include "utils/logging_config.h"
+#include "core/logging/logging_config.h"
 
 using namespace tavrino;
 

@@ -5,7 +5,7 @@
 
 #include "platform/simulated/simulated_shell.h"
 #include "platform/win32_constants.h"
-#include "utils/single_instance.h"
+#include "core/os/single_instance.h"
 
 using namespace tavrino;
 

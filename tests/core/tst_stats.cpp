@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "core/stats.h"
+#include "core/stats/stats.h"
 
 using namespace tavrino;
 using Counts = QList<QPair<QString, int>>;

@@ -12,10 +12,10 @@
 #include <QFile>
 #include <QtTest>
 
-#include "core/desktop_visibility.h"
-#include "core/icon_layout_manager.h"
-#include "core/native_shell.h"
-#include "ui/restore_preview_dialog.h"
+#include "core/engine/desktop_visibility.h"
+#include "core/engine/icon_layout_manager.h"
+#include "core/os/native_shell.h"
+#include "ui/preview/restore_preview_dialog.h"
 
 using namespace tavrino;
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/backup_file.h"
-#include "core/json_writer.h"
+#include "core/backup/backup_file.h"
+#include "core/json/json_writer.h"
 #include "support/engine_fixture.h"
 #include "support/text_mode.h"
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 namespace tavrino::test {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/icon_layout_manager.h"
+#include "core/engine/icon_layout_manager.h"
 #include "platform/simulated/simulated_shell.h"
 
 namespace tavrino::test {

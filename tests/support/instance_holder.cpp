@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "utils/single_instance.h"
+#include "core/os/single_instance.h"
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "utils/logging_config.h"
+#include "core/logging/logging_config.h"
 
 namespace tavrino::test {
 

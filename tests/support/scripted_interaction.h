@@ -7,7 +7,7 @@
 #include <deque>
 #include <functional>
 
-#include "ui/user_interaction.h"
+#include "ui/common/user_interaction.h"
 
 namespace tavrino::test {
 

@@ -9,7 +9,7 @@
 #include "support/engine_fixture.h"
 #include "support/recording_log.h"
 #include "support/scripted_interaction.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace tavrino::test {
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "support/window_fixture.h"
-#include "ui/autohide.h"
-#include "ui/autohide_icons.h"
+#include "ui/autohide/autohide.h"
+#include "ui/autohide/autohide_icons.h"
 
 using namespace tavrino;
 using tavrino::test::WindowFixture;

@@ -10,7 +10,7 @@
 
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
-#include "ui/backup_dialog.h"
+#include "ui/manager/backup_manager_window.h"
 #include "ui/preview/diff_preview_widget.h"
 
 using namespace tavrino;

@@ -9,8 +9,8 @@
 
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
-#include "ui/backup_dialog.h"
-#include "ui/comparison_dialogs.h"
+#include "ui/manager/backup_manager_window.h"
+#include "ui/manager/comparison_dialogs.h"
 
 using namespace tavrino;
 using test::backup_name;

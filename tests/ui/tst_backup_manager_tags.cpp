@@ -6,8 +6,8 @@
 #include "support/backup_files.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_interaction.h"
-#include "ui/backup_dialog.h"
-#include "ui/tag_colors.h"
+#include "ui/manager/backup_manager_window.h"
+#include "ui/manager/tag_colors.h"
 
 using namespace tavrino;
 using test::backup_name;

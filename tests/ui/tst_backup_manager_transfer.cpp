@@ -8,7 +8,7 @@
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
 #include "support/zip_builder.h"
-#include "ui/backup_dialog.h"
+#include "ui/manager/backup_manager_window.h"
 
 using namespace tavrino;
 using test::backup_name;

@@ -3,14 +3,14 @@
 // (or is offered), and with the preference off nothing happens at all.
 #include <QtTest>
 
-#include "core/display_change_monitor.h"
-#include "core/display_configuration.h"
-#include "core/layout_keeper.h"
+#include "ui/display/display_change_monitor.h"
+#include "core/display/display_configuration.h"
+#include "core/display/layout_keeper.h"
 #include "support/backup_files.h"
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 #include "support/window_fixture.h"
-#include "ui/display_change_response.h"
-#include "ui/restore_preview_dialog.h"
+#include "ui/display/display_change_response.h"
+#include "ui/preview/restore_preview_dialog.h"
 
 using namespace tavrino;
 using tavrino::test::WindowFixture;

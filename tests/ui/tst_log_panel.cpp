@@ -2,8 +2,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "ui/log_panel.h"
-#include "utils/logging_config.h"
+#include "ui/main_window/log_panel.h"
+#include "core/logging/logging_config.h"
 
 using namespace tavrino;
 

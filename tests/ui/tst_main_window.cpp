@@ -12,19 +12,19 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "core/backup_file.h"
+#include "core/backup/backup_file.h"
 #include "support/text_mode.h"
 #include "support/url_catcher.h"
 #include "support/window_fixture.h"
-#include "ui/backup_dialog.h"
-#include "ui/autohide.h"
-#include "ui/dialogs.h"
-#include "ui/splash_screen.h"
-#include "ui/theme.h"
-#include "ui/log_panel.h"
-#include "ui/main_window.h"
-#include "ui/restore_preview_dialog.h"
-#include "utils/logging_config.h"
+#include "ui/manager/backup_manager_window.h"
+#include "ui/autohide/autohide.h"
+#include "ui/about/about_dialogs.h"
+#include "ui/about/splash_screen.h"
+#include "ui/common/theme.h"
+#include "ui/main_window/log_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/preview/restore_preview_dialog.h"
+#include "core/logging/logging_config.h"
 
 using namespace tavrino;
 using tavrino::test::UrlCatcher;

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "support/window_fixture.h"
-#include "ui/theme.h"
+#include "ui/common/theme.h"
 
 using namespace tavrino;
 using tavrino::test::WindowFixture;

@@ -5,7 +5,7 @@
 #include "support/engine_fixture.h"
 #include "ui/preview/diff_canvas.h"
 #include "ui/preview/diff_preview_widget.h"
-#include "ui/restore_preview_dialog.h"
+#include "ui/preview/restore_preview_dialog.h"
 
 using namespace tavrino;
 using tavrino::preview::PreviewIcons;

@@ -11,7 +11,7 @@
 
 #include "support/screenshots.h"
 #include "ui/stats/bar_chart.h"
-#include "ui/stats_dialog.h"
+#include "ui/stats/stats_dialog.h"
 
 using namespace tavrino;
 using Counts = QList<QPair<QString, int>>;

@@ -12,7 +12,7 @@
 #include "ui/update/silent_update_check.h"
 #include "ui/update/update_check_worker.h"
 #include "ui/update/version_compare.h"
-#include "ui/update_dialog.h"
+#include "ui/update/update_dialog.h"
 
 using namespace tavrino;
 using tavrino::test::LocalHttpServer;

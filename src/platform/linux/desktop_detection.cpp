@@ -1,4 +1,4 @@
-#include "desktop_detection.h"
+#include "platform/linux/desktop_detection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "desktop_process.h"
+#include "platform/linux/desktop_process.h"
 
 namespace tavrino::platform {
 namespace {

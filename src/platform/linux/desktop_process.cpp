@@ -1,4 +1,4 @@
-#include "desktop_process.h"
+#include "platform/linux/desktop_process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <thread>
 
-#include "desktop_detection.h"
+#include "platform/linux/desktop_detection.h"
 
 namespace tavrino::platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "gvfs_icon_store.h"
+#include "platform/linux/gvfs_icon_store.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "../utf16_text.h"
-#include "glib_handles.h"
+#include "platform/utf16_text.h"
+#include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
 namespace {

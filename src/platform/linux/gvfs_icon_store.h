@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "../simulated/desktop_store.h"
+#include "platform/simulated/desktop_store.h"
 
 namespace tavrino::platform {
 

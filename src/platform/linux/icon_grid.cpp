@@ -1,4 +1,4 @@
-#include "icon_grid.h"
+#include "platform/linux/icon_grid.h"
 
 #include <algorithm>
 #include <cmath>

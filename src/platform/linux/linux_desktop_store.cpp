@@ -1,4 +1,4 @@
-#include "linux_desktop_store.h"
+#include "platform/linux/linux_desktop_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <memory>
 
-#include "desktop_process.h"
-#include "glib_handles.h"
-#include "gvfs_icon_store.h"
-#include "xfdesktop_icon_store.h"
+#include "platform/linux/desktop_process.h"
+#include "platform/linux/glib_handles.h"
+#include "platform/linux/gvfs_icon_store.h"
+#include "platform/linux/xfdesktop_icon_store.h"
 
 namespace tavrino::platform {
 namespace {

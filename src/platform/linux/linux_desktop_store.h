@@ -4,8 +4,8 @@
 // event for the GNOME extension, a rebuilt icon view for xfdesktop).
 #include <memory>
 
-#include "../simulated/desktop_store.h"
-#include "desktop_detection.h"
+#include "platform/simulated/desktop_store.h"
+#include "platform/linux/desktop_detection.h"
 
 namespace tavrino::platform {
 

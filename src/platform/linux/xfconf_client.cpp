@@ -1,6 +1,6 @@
-#include "xfconf_client.h"
+#include "platform/linux/xfconf_client.h"
 
-#include "glib_handles.h"
+#include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "xfdesktop_icon_store.h"
+#include "platform/linux/xfdesktop_icon_store.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <iterator>
 #include <thread>
 
-#include "../utf16_text.h"
-#include "xfconf_client.h"
+#include "platform/utf16_text.h"
+#include "platform/linux/xfconf_client.h"
 
 namespace tavrino::platform {
 namespace {

@@ -5,9 +5,9 @@
 // its view from the file. Hiding the icons is the same style set to none.
 #include <memory>
 
-#include "../simulated/desktop_store.h"
-#include "icon_grid.h"
-#include "xfdesktop_layout.h"
+#include "platform/simulated/desktop_store.h"
+#include "platform/linux/icon_grid.h"
+#include "platform/linux/xfdesktop_layout.h"
 
 namespace tavrino::platform {
 

@@ -1,8 +1,8 @@
-#include "xfdesktop_layout.h"
+#include "platform/linux/xfdesktop_layout.h"
 
 #include <regex>
 
-#include "glib_handles.h"
+#include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "call_names.h"
+#include "platform/simulated/call_names.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "../win32_constants.h"
+#include "platform/win32_constants.h"
 
 namespace tavrino::platform {
 

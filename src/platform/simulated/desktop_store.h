@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "simulated_desktop.h"
+#include "platform/simulated/simulated_desktop.h"
 
 namespace tavrino::platform {
 

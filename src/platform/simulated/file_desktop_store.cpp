@@ -1,4 +1,4 @@
-#include "file_desktop_store.h"
+#include "platform/simulated/file_desktop_store.h"
 
 namespace tavrino::platform {
 namespace {

@@ -4,7 +4,7 @@
 // edit it between two calls).
 #include <filesystem>
 
-#include "desktop_store.h"
+#include "platform/simulated/desktop_store.h"
 
 namespace tavrino::platform {
 

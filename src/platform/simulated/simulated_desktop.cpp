@@ -1,4 +1,4 @@
-#include "simulated_desktop.h"
+#include "platform/simulated/simulated_desktop.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../utf16_text.h"
+#include "platform/utf16_text.h"
 
 namespace tavrino::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "simulated_shell.h"
+#include "platform/simulated/simulated_shell.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,12 +6,12 @@
 #include <iostream>
 #include <set>
 
-#include "../listview_records.h"
-#include "call_names.h"
-#include "file_desktop_store.h"
-#include "../shell_error.h"
-#include "../utf16_text.h"
-#include "../win32_constants.h"
+#include "platform/listview_records.h"
+#include "platform/simulated/call_names.h"
+#include "platform/simulated/file_desktop_store.h"
+#include "platform/shell_error.h"
+#include "platform/utf16_text.h"
+#include "platform/win32_constants.h"
 
 namespace tavrino::platform {
 namespace {

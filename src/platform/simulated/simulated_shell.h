@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "../shell_api.h"
-#include "desktop_store.h"
-#include "simulated_desktop.h"
+#include "platform/shell_api.h"
+#include "platform/simulated/desktop_store.h"
+#include "platform/simulated/simulated_desktop.h"
 
 namespace tavrino::platform {
 

@@ -1,11 +1,11 @@
-#include "win32_shell.h"
+#include "platform/win32/win32_shell.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
-#include "../utf16_text.h"
+#include "platform/utf16_text.h"
 
 namespace tavrino::platform {
 namespace {

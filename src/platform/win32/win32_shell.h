@@ -1,6 +1,6 @@
 #pragma once
 // The real shell: every call goes to the Win32 function of the same name.
-#include "../shell_api.h"
+#include "platform/shell_api.h"
 
 namespace tavrino::platform {
 

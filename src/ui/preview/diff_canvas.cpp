@@ -1,17 +1,17 @@
-#include "diff_canvas.h"
+#include "ui/preview/diff_canvas.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include "plain_tooltip.h"
+#include "ui/preview/plain_tooltip.h"
 #include <algorithm>
 
-#include "core/config.h"
-#include "preview_shapes.h"
-#include "preview_style.h"
-#include "taskbar.h"
+#include "core/settings/config.h"
+#include "ui/preview/preview_shapes.h"
+#include "ui/preview/preview_style.h"
+#include "ui/preview/taskbar.h"
 
 namespace tavrino::preview {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "preview_icons.h"
-#include "screen_projection.h"
+#include "ui/preview/preview_icons.h"
+#include "ui/preview/screen_projection.h"
 
 namespace tavrino::preview {
 

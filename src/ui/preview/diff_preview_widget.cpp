@@ -1,4 +1,4 @@
-#include "diff_preview_widget.h"
+#include "ui/preview/diff_preview_widget.h"
 
 namespace tavrino::preview {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "diff_canvas.h"
+#include "ui/preview/diff_canvas.h"
 
 namespace tavrino::preview {
 

@@ -2,7 +2,7 @@
 // A fixed-size dot map of one backup's icons on the miniature screen.
 #include <QWidget>
 
-#include "preview_icons.h"
+#include "ui/preview/preview_icons.h"
 
 namespace tavrino::preview {
 

@@ -1,11 +1,11 @@
-#include "legend_panel.h"
+#include "ui/preview/legend_panel.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 
-#include "preview_style.h"
+#include "ui/preview/preview_style.h"
 
 namespace tavrino::preview {
 namespace {

@@ -1,7 +1,7 @@
-#include "preview_icons.h"
+#include "ui/preview/preview_icons.h"
 
-#include "core/exact_text.h"
-#include "preview_style.h"
+#include "core/json/exact_text.h"
+#include "ui/preview/preview_style.h"
 
 namespace tavrino::preview {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "core/icon_map.h"
-#include "core/ordered_name_map.h"
+#include "core/engine/icon_map.h"
+#include "core/json/ordered_name_map.h"
 
 namespace tavrino::preview {
 

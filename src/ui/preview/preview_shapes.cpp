@@ -1,9 +1,9 @@
-#include "preview_shapes.h"
+#include "ui/preview/preview_shapes.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "preview_style.h"
+#include "ui/preview/preview_style.h"
 
 namespace tavrino::preview {
 

@@ -1,9 +1,9 @@
-#include "screen_projection.h"
+#include "ui/preview/screen_projection.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "preview_style.h"
+#include "ui/preview/preview_style.h"
 
 namespace tavrino::preview {
 

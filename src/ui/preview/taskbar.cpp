@@ -1,4 +1,4 @@
-#include "taskbar.h"
+#include "ui/preview/taskbar.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen_projection.h"
+#include "ui/preview/screen_projection.h"
 
 namespace tavrino::preview {
 namespace {

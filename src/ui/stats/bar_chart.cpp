@@ -1,4 +1,4 @@
-#include "bar_chart.h"
+#include "ui/stats/bar_chart.h"
 
 #include <QPainter>
 #include <QPainterPath>

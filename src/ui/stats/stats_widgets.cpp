@@ -1,4 +1,4 @@
-#include "stats_widgets.h"
+#include "ui/stats/stats_widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "utils/helpers.h"
+#include "core/backup/backup_names.h"
 
 namespace tavrino {
 namespace {

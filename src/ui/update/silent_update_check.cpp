@@ -1,7 +1,7 @@
-#include "silent_update_check.h"
+#include "ui/update/silent_update_check.h"
 
-#include "update_check_worker.h"
-#include "version_compare.h"
+#include "ui/update/update_check_worker.h"
+#include "ui/update/version_compare.h"
 
 namespace tavrino {
 

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "update_config.h"
+#include "ui/update/update_config.h"
 
 namespace tavrino {
 

@@ -1,4 +1,4 @@
-#include "update_check_worker.h"
+#include "ui/update/update_check_worker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <exception>
 
-#include "update_config.h"
+#include "ui/update/update_config.h"
 
 namespace tavrino {
 namespace {

@@ -1,8 +1,8 @@
-#include "update_config.h"
+#include "ui/update/update_config.h"
 
 #include <QDesktopServices>
 
-#include "core/config.h"
+#include "core/settings/config.h"
 
 #ifndef TAVRINO_VERSION_URL
 #error "TAVRINO_VERSION_URL comes from the build configuration"

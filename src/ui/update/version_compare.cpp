@@ -1,4 +1,4 @@
-#include "version_compare.h"
+#include "ui/update/version_compare.h"
 
 #include <QStringList>
 

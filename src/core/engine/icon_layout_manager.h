@@ -1,0 +1,99 @@
+#pragma once
+// The engine: reads the desktop's icons from the shell's list view, saves
+// them as a backup, moves them back from one, and manages the backup store.
+// It holds nothing mutable besides the list view's handle, so one engine may
+// serve several threads; each operation takes and releases its own resources.
+// Every operation first checks that the handle still names the desktop's list
+// view and looks for it again when the shell was restarted meanwhile.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "core/backup/backup_store.h"
+#include "core/engine/icon_map.h"
+#include "platform/shell_api.h"
+
+namespace tavrino {
+
+using ProgressCallback = std::function<void(int)>;
+
+// Creating the engine failed: no desktop list view, or no backup directory.
+class EngineCreationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RestoreResult {
+    bool success = false;
+    std::optional<nlohmann::ordered_json> display_metadata;  // as stored in the backup
+};
+
+struct EngineEnvironment {
+    QString backup_dir;  // empty: Config::BACKUP_DIR()
+    std::function<nlohmann::ordered_json()> display_metadata;  // empty: the screens Qt reports
+    std::function<QDateTime()> clock;                          // empty: the local time now
+};
+
+class IconLayoutManager {
+public:
+    explicit IconLayoutManager(platform::ShellApi& shell, EngineEnvironment environment = {});
+
+    platform::WindowHandle hwnd_listview() const { return hwnd_listview_.load(); }
+    QString backup_dir() const { return store_.directory(); }
+    const BackupStore& store() const { return store_; }
+
+    IconMap get_current_icon_positions() const;
+
+    bool save(const LogCallback& log_callback, const ProgressCallback& progress_callback = {},
+              const QString& description = {}, int max_backup_count = 0) const;
+
+    // Writes `icons` as a backup made on the displays `metadata` describes,
+    // named after their primary resolution; the file name, or nothing after
+    // a message to the log.
+    std::optional<QString> save_layout(const IconMap& icons, const nlohmann::ordered_json& metadata,
+                                       const QString& description, int max_backup_count,
+                                       const LogCallback& log_callback) const;
+
+    // `filename` is relative to the backup directory (an absolute path is
+    // used as it is); empty restores the newest backup. Throws
+    // BackupEncodingError when the file is not UTF-8 text.
+    RestoreResult restore(const LogCallback& log_callback, const QString& filename = {},
+                          const ProgressCallback& progress_callback = {}, bool enable_scaling = false) const;
+
+    // Moves every item to a random place on the virtual screen; true when all were moved.
+    bool scramble_icons(const LogCallback& log_callback, const ProgressCallback& progress_callback = {}) const;
+
+    // The shell this engine talks to (the worker refreshes the desktop through it).
+    platform::ShellApi& shell() const { return shell_; }
+
+    QStringList get_all_backup_filenames() const { return store_.get_all_backup_filenames(); }
+    std::optional<QString> get_latest_backup_filename() const { return store_.get_latest_backup_filename(); }
+    std::optional<QString> get_latest_backup_path() const { return store_.get_latest_backup_path(); }
+    bool delete_backup(const QString& filename) const { return store_.delete_backup(filename); }
+    bool delete_all_backups(const LogCallback& log_callback) const { return store_.delete_all_backups(log_callback); }
+    void cleanup_old_backups(int max_count, const LogCallback& log_callback) const
+    {
+        store_.cleanup_old_backups(max_count, log_callback);
+    }
+
+private:
+    nlohmann::ordered_json current_display_metadata() const;
+    // A name for a backup made now, never one already taken.
+    std::optional<QString> free_backup_name(const QString& resolution, const LogCallback& log_callback) const;
+    // The list view's handle, found again (with a note in the log) when the
+    // one held no longer is a list view, as after a shell restart.
+    platform::WindowHandle live_listview(const LogCallback& log_callback) const;
+    QDateTime now() const;
+
+    platform::ShellApi& shell_;
+    EngineEnvironment environment_;
+    BackupStore store_;
+    mutable std::atomic<platform::WindowHandle> hwnd_listview_{0};
+};
+
+} // namespace tavrino

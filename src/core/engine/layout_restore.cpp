@@ -1,0 +1,195 @@
+// IconLayoutManager::restore: moves the icons named in a backup back to
+// their saved positions, scaled when the resolution changed and asked to.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <cmath>
+
+#include "core/backup/backup_file.h"
+#include "core/engine/desktop_items.h"
+#include "core/json/exact_text.h"
+#include "core/engine/first_failure.h"
+#include "core/engine/icon_layout_manager.h"
+#include "platform/listview_records.h"
+#include "platform/listview_session.h"
+#include "platform/win32_constants.h"
+#include "core/backup/backup_names.h"
+
+namespace tavrino {
+namespace {
+
+class PositionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Scaling {
+    bool active = false;
+    double sx = 1.0;
+    double sy = 1.0;
+};
+
+// The low 16 bits of a coordinate cut toward zero, as two's complement.
+std::int64_t low16_of_scaled(double value)
+{
+    if (!std::isfinite(value))
+        throw PositionError("a scaled position is not a finite number");
+    double wrapped = std::fmod(std::trunc(value), 65536.0);  // exact for every double
+    if (wrapped < 0)
+        wrapped += 65536.0;
+    return static_cast<std::int64_t>(wrapped);
+}
+
+std::int64_t integer_coordinate(const nlohmann::ordered_json& value)
+{
+    if (value.is_number_unsigned())
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());  // wraps; the low bits are kept
+    return value.get<std::int64_t>();
+}
+
+std::intptr_t packed_position(const std::string& name, const nlohmann::ordered_json& position, const Scaling& scaling)
+{
+    if (!position.is_array() || position.size() != 2)
+        throw PositionError("the position of '" + name + "' is not a pair of coordinates");
+    const auto& x = position[0];
+    const auto& y = position[1];
+    if (scaling.active) {
+        if (!x.is_number() || !y.is_number())
+            throw PositionError("the position of '" + name + "' is not a pair of numbers");
+        return platform::pack_item_position(low16_of_scaled(x.get<double>() * scaling.sx),
+                                            low16_of_scaled(y.get<double>() * scaling.sy));
+    }
+    if (!x.is_number_integer() || !y.is_number_integer())
+        throw PositionError("the position of '" + name + "' is not a pair of integers");
+    return platform::pack_item_position(integer_coordinate(x), integer_coordinate(y));
+}
+
+QString description_text(const nlohmann::ordered_json& document)
+{
+    const auto found = document.find("description");
+    if (found == document.end())
+        return QStringLiteral("N/A");
+    if (found->is_string())
+        return text_from_utf8(found->get_ref<const std::string&>());
+    return QString::fromStdString(found->dump());
+}
+
+} // namespace
+
+RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const QString& filename,
+                                         const ProgressCallback& progress_callback, bool enable_scaling) const
+{
+    const auto log = [&](const QString& message) {
+        if (log_callback)
+            log_callback(message);
+    };
+    const auto progress = [&](int percent) {
+        if (progress_callback)
+            progress_callback(percent);
+    };
+
+    std::optional<QString> path;
+    if (filename.isEmpty())
+        path = store_.get_latest_backup_path();
+    else
+        path = QDir::isAbsolutePath(filename) ? filename : store_.path_of(filename);
+    if (!path || !QFileInfo::exists(*path)) {
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Backup file not found."));
+        return {};
+    }
+
+    const QString name = QFileInfo(*path).fileName();
+    const ParsedBackupName parsed = parse_backup_filename(name);
+    log(QCoreApplication::translate("IconLayoutManager", "Attempting to restore from backup: '%1'").arg(name));
+    log(QCoreApplication::translate("IconLayoutManager", "Saved Resolution (from filename): %1").arg(parsed.resolution));
+
+    auto read = read_backup_document(*path);
+    if (const auto* failure = std::get_if<BackupReadFailure>(&read)) {
+        if (failure->kind == BackupReadFailure::Kind::Io)
+            log(QCoreApplication::translate("IconLayoutManager", "✗ Error reading backup file (I/O): %1").arg(failure->message));
+        else
+            log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Invalid backup file format: %1").arg(failure->message));
+        return {};
+    }
+    const nlohmann::ordered_json& document = std::get<nlohmann::ordered_json>(read);
+    if (!document.is_object() || !document.contains("icons") || !document["icons"].is_object()) {
+        log(QCoreApplication::translate("IconLayoutManager",
+                                        "✗ Error: Invalid backup structure (missing 'icons' dictionary)."));
+        return {};
+    }
+
+    const nlohmann::ordered_json& saved_icons = document["icons"];
+    RestoreResult result;
+    const auto metadata = document.find("display_metadata");
+    if (metadata != document.end() && !metadata->is_null())
+        result.display_metadata = *metadata;
+
+    log(QCoreApplication::translate("IconLayoutManager", "Restoring layout (saved: %1)").arg(parsed.readable_date));
+    log(QCoreApplication::translate("IconLayoutManager", "  Description: %1").arg(description_text(document)));
+
+    Scaling scaling;
+    const auto current = parse_resolution_string(primary_resolution_of(current_display_metadata()));
+    const auto saved = parse_resolution_string(parsed.resolution);
+    if (!enable_scaling) {
+        if (current != saved)
+            log(QCoreApplication::translate("IconLayoutManager", "⚠ Warning: Resolution mismatch!"));
+    } else if (current && saved && current != saved) {
+        scaling = {true, static_cast<double>(current->first) / saved->first,
+                   static_cast<double>(current->second) / saved->second};
+        log(QCoreApplication::translate("IconLayoutManager", "✓ Adaptive Scaling enabled: X=%1, Y=%2")
+                .arg(QString::number(scaling.sx, 'f', 3), QString::number(scaling.sy, 'f', 3)));
+    }
+
+    FirstFailure failure;
+    platform::WindowHandle list = hwnd_listview_.load();
+    std::optional<platform::ListViewSession> session;
+    int moved = 0;
+    int skipped = 0;
+    failure.attempt([&] {
+        list = live_listview(log_callback);
+        shell_.send_message(list, win32::WM_SETREDRAW, 0, 0);
+        session.emplace(shell_, hwnd_listview_);
+        const int count = session->item_count();
+        QHash<QString, int> live;
+        for (int index = 0; index < count; ++index) {
+            progress(static_cast<int>(static_cast<double>(index) / (2.0 * count) * 100));
+            const QString live_name = read_item_name(*session, index);
+            if (!live_name.isEmpty())
+                live.insert(live_name, index);
+        }
+
+        const auto total = static_cast<double>(saved_icons.size());
+        int position_index = 0;
+        for (const auto& [key, position] : saved_icons.items()) {
+            progress(50 + static_cast<int>(position_index / total * 50));
+            ++position_index;
+            const auto item = live.constFind(text_from_utf8(key));
+            if (item == live.constEnd()) {
+                ++skipped;
+                continue;
+            }
+            shell_.send_message(list, win32::LVM_SETITEMPOSITION, static_cast<std::uintptr_t>(*item),
+                                packed_position(key, position, scaling));
+            ++moved;
+        }
+    });
+    // Redrawing comes back on every path, before the process resources go;
+    // a failure of these closing calls fails the restore like any other.
+    failure.attempt([&] { shell_.send_message(list, win32::WM_SETREDRAW, 1, 0); });
+    failure.attempt([&] { shell_.invalidate_rect(list, true); });
+    session.reset();
+    if (failure) {
+        log(QCoreApplication::translate("IconLayoutManager", "✗ Error restoring: %1").arg(failure.text()));
+        return result;
+    }
+    log(QCoreApplication::translate("IconLayoutManager", "✓ Restored %n icon(s)", nullptr, moved));
+    if (skipped > 0)
+        log(QCoreApplication::translate("IconLayoutManager", "⚠ Skipped %n icon(s) (not found on desktop)", nullptr,
+                                        skipped));
+    progress(100);
+    result.success = true;
+    return result;
+}
+
+} // namespace tavrino

@@ -1,0 +1,205 @@
+#include "ui/display/display_change_response.h"
+
+#include <QCoreApplication>
+
+#include "ui/display/display_change_monitor.h"
+#include "core/display/display_configuration.h"
+#include "core/display/layout_for_display.h"
+#include "core/display/layout_keeper.h"
+#include "core/settings/settings_keys.h"
+#include "ui/main_window/main_window.h"
+
+namespace tavrino {
+namespace {
+
+QString describe(const nlohmann::ordered_json& metadata)
+{
+    const auto configuration = display_configuration_of(metadata);
+    return configuration ? configuration->describe()
+                         : QCoreApplication::translate("DisplayChangeResponse", "unknown displays");
+}
+
+} // namespace
+
+DisplayChangeMode display_change_mode_from(const QString& stored)
+{
+    if (stored == QLatin1String("ask"))
+        return DisplayChangeMode::Ask;
+    if (stored == QLatin1String("auto"))
+        return DisplayChangeMode::Automatically;
+    return DisplayChangeMode::Off;
+}
+
+QString display_change_mode_name(DisplayChangeMode mode)
+{
+    switch (mode) {
+    case DisplayChangeMode::Ask:
+        return QStringLiteral("ask");
+    case DisplayChangeMode::Automatically:
+        return QStringLiteral("auto");
+    case DisplayChangeMode::Off:
+        break;
+    }
+    return QStringLiteral("off");
+}
+
+DisplayChangeResponse::DisplayChangeResponse(MainWindow& window, int settle_ms, int refresh_ms)
+    : window_(window)
+{
+    const auto metadata = [&window] { return window.current_display_metadata(); };
+    monitor_ = std::make_unique<DisplayChangeMonitor>(metadata, settle_ms);
+    keeper_ = std::make_unique<LayoutKeeper>(window.manager(), metadata);
+    connect(monitor_.get(), &DisplayChangeMonitor::change_noticed, this, &DisplayChangeResponse::on_change_noticed);
+    connect(monitor_.get(), &DisplayChangeMonitor::configuration_changed, this,
+            &DisplayChangeResponse::on_configuration_changed);
+    monitor_->watch_screens();
+
+    refresh_timer_.setInterval(refresh_ms);
+    connect(&refresh_timer_, &QTimer::timeout, this, &DisplayChangeResponse::refresh_when_idle);
+    if (mode() != DisplayChangeMode::Off) {
+        refresh_timer_.start();
+        refresh_when_idle();
+    }
+}
+
+// The keeper waits for a read still running before the engine can go.
+DisplayChangeResponse::~DisplayChangeResponse() = default;
+
+DisplayChangeMode DisplayChangeResponse::mode() const
+{
+    return display_change_mode_from(read_text_setting(window_.settings(), SettingsKeys::RESTORE_ON_DISPLAY_CHANGE));
+}
+
+void DisplayChangeResponse::set_mode(DisplayChangeMode mode)
+{
+    window_.settings().setValue(QLatin1String(SettingsKeys::RESTORE_ON_DISPLAY_CHANGE), display_change_mode_name(mode));
+    if (mode == DisplayChangeMode::Off) {
+        refresh_timer_.stop();
+        offered_.reset();
+        return;
+    }
+    if (!refresh_timer_.isActive())
+        refresh_timer_.start();
+    refresh_when_idle();
+}
+
+bool DisplayChangeResponse::icons_hidden() const
+{
+    return window_.visibility_manager().get_current_visibility_state() == std::optional<bool>(false);
+}
+
+void DisplayChangeResponse::refresh_when_idle()
+{
+    if (mode() == DisplayChangeMode::Off || window_.is_busy() || icons_hidden())
+        return;
+    keeper_->refresh();
+}
+
+void DisplayChangeResponse::after_operation()
+{
+    if (!keeper_->held())
+        refresh_when_idle();
+}
+
+void DisplayChangeResponse::on_change_noticed()
+{
+    // From now until the change is dealt with, what is read may already be
+    // the shell's rearrangement: the layout known before it stays.
+    if (mode() != DisplayChangeMode::Off)
+        keeper_->hold();
+}
+
+void DisplayChangeResponse::on_configuration_changed(const nlohmann::ordered_json& before,
+                                                     const nlohmann::ordered_json& after)
+{
+    const DisplayChangeMode current = mode();
+    if (current != DisplayChangeMode::Off) {
+        try {
+            respond(before, after, current);
+        } catch (const std::exception& failure) {
+            window_.log(QCoreApplication::translate("DisplayChangeResponse", "✗ Error handling the display change: %1")
+                            .arg(QString::fromUtf8(failure.what())));
+        }
+    }
+    keeper_->release();
+    if (!window_.is_busy())
+        refresh_when_idle();
+}
+
+void DisplayChangeResponse::respond(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after,
+                                    DisplayChangeMode mode)
+{
+    window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Displays changed: %1 → %2")
+                    .arg(describe(before), describe(after)));
+    // Kept also while an operation runs: the layout known is from before the change.
+    keep_layout_being_left(before);
+    if (window_.is_busy()) {
+        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+                                                "⚠ Display change not acted on: another operation is still running."));
+        return;
+    }
+
+    const auto configuration = display_configuration_of(after);
+    const auto match = configuration ? newest_backup_for(window_.manager().store(), *configuration) : std::nullopt;
+    if (!match) {
+        window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ No backup was saved on these displays (%1).")
+                        .arg(describe(after)));
+        return;
+    }
+    if (icons_hidden()) {
+        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+                                                "⚠ Layout '%1' for these displays not restored: the desktop icons are hidden.")
+                        .arg(*match));
+        return;
+    }
+    const QString title = QCoreApplication::translate("DisplayChangeResponse", "Displays Changed");
+    if (mode == DisplayChangeMode::Ask) {
+        window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Layout '%1' matches these displays.")
+                        .arg(*match));
+        window_.show_tray_message(title,
+                                  QCoreApplication::translate("DisplayChangeResponse",
+                                                              "A layout saved on these displays exists: %1\n"
+                                                              "Click here to preview and restore it.")
+                                      .arg(*match),
+                                  QSystemTrayIcon::Information, 15000);
+        offered_ = *match;
+        return;
+    }
+    window_.show_tray_message(title,
+                              QCoreApplication::translate("DisplayChangeResponse",
+                                                          "Restoring the layout saved on these displays: %1")
+                                  .arg(*match),
+                              QSystemTrayIcon::Information, 5000);
+    window_.start_restore_specific(*match);
+}
+
+void DisplayChangeResponse::keep_layout_being_left(const nlohmann::ordered_json& before)
+{
+    const auto& known = keeper_->known();
+    const auto left = display_configuration_of(before);
+    if (!known || !left || display_configuration_of(known->metadata) != left)
+        return;
+    const BackupStore& store = window_.manager().store();
+    nlohmann::ordered_json newest;
+    if (newest_backup_for(store, *left, &newest) && backup_holds_layout(newest, known->icons))
+        return;  // already kept
+    const auto log = [this](const QString& line) { window_.log(line); };
+    const auto saved = window_.manager().save_layout(
+        known->icons, known->metadata, QCoreApplication::translate("DisplayChangeResponse", "Before Display Change"),
+        read_int_setting(window_.settings(), SettingsKeys::CLEANUP_LIMIT), log);
+    if (saved)
+        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+                                                "✓ Saved the layout of the displays being left as '%1'.")
+                        .arg(*saved));
+}
+
+void DisplayChangeResponse::open_offer()
+{
+    if (!offered_)
+        return;
+    const QString offered = *offered_;
+    offered_.reset();
+    window_.preview_and_restore(offered);
+}
+
+} // namespace tavrino

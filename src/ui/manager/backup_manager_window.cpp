@@ -1,0 +1,473 @@
+#include "ui/manager/backup_manager_window.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/backup/backup_reading.h"
+#include "core/backup/backup_tag.h"
+#include "core/engine/icon_layout_manager.h"
+#include "core/json/json_text.h"
+#include "ui/manager/backup_manager_texts.h"
+#include "ui/manager/backup_details.h"
+#include "ui/manager/backup_table_items.h"
+#include "ui/preview/diff_preview_widget.h"
+#include "ui/preview/legend_panel.h"
+#include "ui/common/user_interaction.h"
+#include "core/backup/backup_names.h"
+#include "core/logging/logging_config.h"
+
+namespace tavrino {
+namespace {
+
+// English needs no catalogue, so the source text itself must read right:
+// one text for a count of one, another for every other count.
+QString counted(const char* singular, const char* plural, int count)
+{
+    return QCoreApplication::translate("BackupManagerWindow", count == 1 ? singular : plural, nullptr, count);
+}
+
+// Texts marked here so that the extraction tool finds them; translated when shown.
+const char* const SELECT_HINT = QT_TRANSLATE_NOOP("BackupManagerWindow", "Select a backup to see details.");
+
+QTableWidgetItem* centred_item(QTableWidgetItem* item)
+{
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+QString detail_line(const char* label, const QString& value)
+{
+    return QStringLiteral("<b>%1:</b> <span style=\"white-space:pre-wrap;\">%2</span>")
+        .arg(BackupManagerTexts::tr(label).toHtmlEscaped(), value.toHtmlEscaped());
+}
+
+} // namespace
+
+BackupManagerWindow::BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction,
+                                         QWidget* parent)
+    : QDialog(parent)
+    , manager_(manager)
+    , interaction_(interaction)
+{
+    build_layout();
+    configure_table();
+    load_backups();
+}
+
+void BackupManagerWindow::build_layout()
+{
+    setWindowTitle(BackupManagerTexts::tr("Select, Restore, or Delete Backup"));
+    setMinimumSize(1000, 550);
+    resize(1300, 720);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+
+    auto* hint = new QLabel(BackupManagerTexts::tr("Select a backup to restore or right-click for options."), this);
+    layout->addWidget(hint);
+
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(BackupManagerTexts::tr("Search by tag, resolution, or date..."));
+    search_->setClearButtonEnabled(true);
+    layout->addWidget(search_);
+
+    auto* work_area = new QHBoxLayout;
+    table_ = new QTableWidget(this);
+    work_area->addWidget(table_, 4);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    auto* caption = new QLabel(BackupManagerTexts::tr("Layout Preview (saved positions vs current):"), this);
+    caption->setStyleSheet(QStringLiteral(
+        "font-family: 'Segoe UI'; font-size: 10px; font-weight: bold; background: transparent; padding: 0px;"));
+    right->addWidget(caption);
+    preview_ = new preview::DiffPreviewWidget(this);
+    right->addWidget(preview_, 1);
+
+    auto* details_row = new QHBoxLayout;
+    details_row->setSpacing(8);
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("BackupDetails"));
+    details_->setTextFormat(Qt::RichText);
+    details_->setText(BackupManagerTexts::tr(SELECT_HINT).toHtmlEscaped());
+    details_->setWordWrap(true);
+    details_->setMinimumHeight(100);
+    details_->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 4px; padding: 10px; "
+                                           "font-family: 'Segoe UI'; font-size: 12px;"));
+    details_row->addWidget(details_, 1);
+    QWidget* legend = preview::make_legend_widget(this);
+    legend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    legend->setMinimumWidth(420);
+    details_row->addWidget(legend);
+    right->addLayout(details_row);
+    work_area->addLayout(right, 8);
+    layout->addLayout(work_area, 1);
+
+    auto* buttons = new QHBoxLayout;
+    restore_button_ = new QPushButton(BackupManagerTexts::tr("Restore Selected Layout"), this);
+    restore_button_->setEnabled(false);
+    compare_button_ = new QPushButton(BackupManagerTexts::tr("📊 Compare Two Selected..."), this);
+    compare_button_->setEnabled(false);
+    export_button_ = new QPushButton(BackupManagerTexts::tr("📤 Export Backups..."), this);
+    export_button_->setToolTip(BackupManagerTexts::tr("Export selected or all backups to a folder or ZIP archive"));
+    import_button_ = new QPushButton(BackupManagerTexts::tr("📥 Import Backups..."), this);
+    import_button_->setToolTip(
+        BackupManagerTexts::tr("Import backup files (.json) or a ZIP archive from another installation"));
+    auto* close = new QPushButton(BackupManagerTexts::tr("Close"), this);
+    // Enter in the search field or on the table is not a request to restore.
+    for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_, close})
+        button->setAutoDefault(false);
+    for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(search_, &QLineEdit::textChanged, this, &BackupManagerWindow::filter_backups);
+    connect(restore_button_, &QPushButton::clicked, this, &BackupManagerWindow::restore_selected);
+    connect(compare_button_, &QPushButton::clicked, this, &BackupManagerWindow::compare_selected_pair);
+    connect(export_button_, &QPushButton::clicked, this, &BackupManagerWindow::export_backups);
+    connect(import_button_, &QPushButton::clicked, this, &BackupManagerWindow::import_backups);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void BackupManagerWindow::configure_table()
+{
+    table_->setColumnCount(COLUMN_COUNT);
+    table_->setHorizontalHeaderLabels({BackupManagerTexts::tr("Tag / Description"),
+                                       BackupManagerTexts::tr("Resolution"), BackupManagerTexts::tr("Icons"),
+                                       BackupManagerTexts::tr("Timestamp")});
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionResizeMode(COLUMN_TAG, QHeaderView::Stretch);
+    const int fixed_widths[] = {0, 80, 46, 140};
+    // The style's smallest section follows the font and may exceed 46 px.
+    header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 46));
+    for (int column = COLUMN_RESOLUTION; column < COLUMN_COUNT; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, fixed_widths[column]);
+        table_->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignCenter);
+    }
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setVisible(false);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setMinimumWidth(490);
+    table_->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 11px;"));
+    table_->setItemDelegateForColumn(COLUMN_TAG, new TagColorDelegate(table_));
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Until the user picks a column: tags, descending, so tagged backups come first.
+    header->setSortIndicator(COLUMN_TAG, Qt::DescendingOrder);
+    table_->setSortingEnabled(true);
+
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &BackupManagerWindow::on_selection_changed);
+    connect(table_, &QTableWidget::itemChanged, this, &BackupManagerWindow::_on_tag_edited);
+    connect(table_, &QWidget::customContextMenuRequested, this, &BackupManagerWindow::show_context_menu);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column != COLUMN_TAG)  // the tag column edits instead
+            restore_selected();
+    });
+}
+
+QString BackupManagerWindow::path_of(const QString& filename) const
+{
+    return QDir(manager_.backup_dir()).filePath(filename);
+}
+
+void BackupManagerWindow::report_unexpected(const QString& reason) noexcept
+{
+    try {
+        get_logger().error(QStringLiteral("Backup manager: unexpected error: ") + reason);
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"), reason);
+    } catch (...) {
+        // Nothing more can be done without ending the program.
+    }
+}
+
+// ---- The table ---------------------------------------------------------------
+
+void BackupManagerWindow::load_backups()
+{
+    guarded([this] { fill_table(); });
+}
+
+void BackupManagerWindow::fill_table()
+{
+    {
+        // Filling is not editing: no itemChanged reaches the tag handler.
+        const QSignalBlocker blocker(table_);
+        table_->setSortingEnabled(false);
+        table_->setRowCount(0);
+        const QStringList names = manager_.get_all_backup_filenames();
+        table_->setRowCount(static_cast<int>(names.size()));
+        for (int row = 0; row < names.size(); ++row)
+            add_backup_row(row, names.at(row));
+        table_->setSortingEnabled(true);  // sorts by the header's column and order
+        if (names.isEmpty())
+            show_placeholder_row();
+        table_->clearSelection();
+    }
+    on_selection_changed();
+}
+
+void BackupManagerWindow::add_backup_row(int row, const QString& filename)
+{
+    const ParsedBackupName parsed = parse_backup_filename(filename);
+    const auto read = read_backup_file(path_of(filename));
+    const auto* document = std::get_if<nlohmann::ordered_json>(&read);
+    const BackupRowTexts texts = row_texts_of(document);
+
+    auto* tag = new QTableWidgetItem(texts.tag);
+    tag->setData(Qt::UserRole, filename);
+    if (const auto colour = _assign_tag_color(texts.tag, tag_colors_))
+        tag->setData(TAG_COLOR_ROLE, *colour);
+    tag->setToolTip(BackupManagerTexts::tr("Double-click to edit the tag/description"));
+    tag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    table_->setItem(row, COLUMN_TAG, tag);
+    table_->setItem(row, COLUMN_RESOLUTION, centred_item(new QTableWidgetItem(parsed.resolution)));
+    table_->setItem(row, COLUMN_ICONS, centred_item(new IconCountItem(texts.icon_count)));
+    table_->setItem(row, COLUMN_TIMESTAMP, centred_item(new QTableWidgetItem(parsed.readable_date)));
+}
+
+void BackupManagerWindow::show_placeholder_row()
+{
+    table_->setRowCount(1);
+    // Every cell holds an inert item: a cell without one could be selected and edited.
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        auto* cell = new QTableWidgetItem(column == COLUMN_TAG ? BackupManagerTexts::tr("No backups found.") : QString());
+        cell->setFlags(Qt::NoItemFlags);
+        table_->setItem(0, column, cell);
+    }
+}
+
+void BackupManagerWindow::filter_backups(const QString& query)
+{
+    guarded([&] {
+        const QString needle = query.toLower();
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table_->columnCount(); ++column) {
+                if (const QTableWidgetItem* item = table_->item(row, column))
+                    cells << item->text();
+            }
+            table_->setRowHidden(row, !cells.join(u' ').toLower().contains(needle));
+        }
+    });
+}
+
+std::optional<QString> BackupManagerWindow::selected_filename() const
+{
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    for (const QTableWidgetItem* item : selected) {
+        const QTableWidgetItem* tag = table_->item(item->row(), COLUMN_TAG);
+        const QString name = tag ? tag->data(Qt::UserRole).toString() : QString();
+        if (!name.isEmpty())
+            return name;
+    }
+    return std::nullopt;
+}
+
+// ---- Details and preview ----------------------------------------------------
+
+void BackupManagerWindow::on_selection_changed()
+{
+    guarded([this] { show_details(); });
+}
+
+void BackupManagerWindow::clear_details(const QString& message)
+{
+    details_->setText(message.toHtmlEscaped());
+    restore_button_->setEnabled(false);
+    compare_button_->setEnabled(false);
+}
+
+void BackupManagerWindow::show_details()
+{
+    const auto filename = selected_filename();
+    if (!filename) {
+        preview_->update_preview({}, {}, QSize(1920, 1080));
+        clear_details(BackupManagerTexts::tr(SELECT_HINT));
+        return;
+    }
+    const auto read = read_backup_file(path_of(*filename));
+    const auto* document = std::get_if<nlohmann::ordered_json>(&read);
+    if (!document || !document->is_object()) {
+        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
+                                        : std::get<QString>(read);
+        clear_details(BackupManagerTexts::tr("Error") + QStringLiteral(": ") + reason);
+        return;
+    }
+
+    const QString resolution = get_resolution_from_filename(*filename);
+    const auto size = parse_resolution_string(resolution);
+    const QSize screen = size ? QSize(size->first, size->second) : QSize(1920, 1080);
+    const ClockTexts clock = clock_texts_of(*document, *filename);
+    preview_->update_preview(saved_icons_of(*document),
+                             preview::PreviewIcons::from_icon_map(manager_.get_current_icon_positions()), screen,
+                             clock.time, clock.date);
+
+    const auto description = document->find("description");
+    const QString description_text = description == document->end() ? BackupManagerTexts::tr("None")
+                                                                    : json_value_text(*description);
+    const QStringList lines = {
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), *filename),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Resolution"), resolution),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), description_text),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), timestamp_for_details(*document)),
+    };
+    details_->setText(lines.join(QStringLiteral("<br>")));
+    restore_button_->setEnabled(true);
+    compare_button_->setEnabled(true);
+}
+
+// ---- Context menu, restore and deletion --------------------------------------
+
+QMenu* BackupManagerWindow::make_context_menu(const QPoint& pos)
+{
+    const QTableWidgetItem* item = table_->itemAt(pos);
+    const QTableWidgetItem* tag = item ? table_->item(item->row(), COLUMN_TAG) : nullptr;
+    if (!tag || tag->data(Qt::UserRole).toString().isEmpty())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(BackupManagerTexts::tr("🔄 Restore Selected"), this, &BackupManagerWindow::restore_selected);
+    menu->addAction(BackupManagerTexts::tr("📊 Compare with Latest"), this, &BackupManagerWindow::compare_with_latest);
+    menu->addSeparator();
+    menu->addAction(BackupManagerTexts::tr("🗑️ Delete Selected"), this, &BackupManagerWindow::delete_selected);
+    return menu;
+}
+
+void BackupManagerWindow::show_context_menu(const QPoint& pos)
+{
+    guarded([&] {
+        if (QMenu* menu = make_context_menu(pos))
+            menu->popup(table_->viewport()->mapToGlobal(pos));
+    });
+}
+
+void BackupManagerWindow::restore_selected()
+{
+    guarded([this] { request_restore(); });
+}
+
+void BackupManagerWindow::request_restore()
+{
+    const auto filename = selected_filename();
+    if (!filename)
+        return;
+    const auto read = read_backup_file(path_of(*filename));
+    const auto* document = std::get_if<nlohmann::ordered_json>(&read);
+    if (!document || !document->is_object()) {
+        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
+                                        : std::get<QString>(read);
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to load backup file:\n%1").arg(reason));
+        return;
+    }
+    const ParsedBackupName parsed = parse_backup_filename(*filename);
+    const auto description = document->find("description");
+    const auto icon_count = document->find("icon_count");
+    const RestoreOutlook outlook = restore_outlook(saved_icons_of(*document), manager_.get_current_icon_positions());
+
+    QString question =
+        BackupManagerTexts::tr(
+            "Restore icon positions from the selected backup file:\n\nFile: %1\nResolution: %2\nIcons: %3\nTag: "
+            "%4\nTimestamp: %5\n\nAre you sure you want to proceed?")
+            .arg(*filename, parsed.resolution,
+                 icon_count == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*icon_count),
+                 description == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*description),
+                 parsed.readable_date);
+    question += QStringLiteral("\n\n🟠 ")
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon will be moved"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.moved);
+    question += QStringLiteral("\n🔵 ")
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon already in place"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons already in place"), outlook.in_place);
+    question += QStringLiteral("\n🟢 ")
+        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon not on desktop"),
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons not on desktop"), outlook.not_on_desktop);
+
+    if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Restore"), question, BackupManagerTexts::tr("Yes"),
+                          BackupManagerTexts::tr("No")))
+        return;
+    emit restore_requested(*filename);
+    accept();
+}
+
+void BackupManagerWindow::delete_selected()
+{
+    guarded([this] { delete_backup(); });
+}
+
+void BackupManagerWindow::delete_backup()
+{
+    const auto filename = selected_filename();
+    if (!filename)
+        return;
+    if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Delete"),
+                          BackupManagerTexts::tr("Are you sure you want to delete this backup?\n\n%1").arg(*filename),
+                          BackupManagerTexts::tr("Yes"), BackupManagerTexts::tr("No")))
+        return;
+    if (!manager_.delete_backup(*filename)) {
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to delete backup file."));
+        return;
+    }
+    fill_table();
+    emit list_changed_signal();
+    interaction_.message(this, MessageIcon::Information, BackupManagerTexts::tr("Success"),
+                         BackupManagerTexts::tr("Backup deleted successfully."));
+}
+
+// ---- Tags --------------------------------------------------------------------
+
+void BackupManagerWindow::_on_tag_edited(QTableWidgetItem* item)
+{
+    guarded([&] { edit_tag(item); });
+}
+
+void BackupManagerWindow::edit_tag(QTableWidgetItem* item)
+{
+    if (!item || item->column() != COLUMN_TAG)
+        return;
+    const QString filename = item->data(Qt::UserRole).toString();
+    if (filename.isEmpty())
+        return;
+    const QString new_tag = item->text().trimmed();
+    const TagSaveResult result = save_backup_tag(path_of(filename), new_tag);
+    switch (result.outcome) {
+    case TagSaveResult::Outcome::Unchanged:
+        return;
+    case TagSaveResult::Outcome::Failed: {
+        interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
+                             BackupManagerTexts::tr("Failed to save tag: %1").arg(result.error));
+        const QSignalBlocker blocker(table_);  // putting the old text back is not an edit
+        item->setText(result.old_tag);
+        return;
+    }
+    case TagSaveResult::Outcome::Saved:
+        break;
+    }
+    {
+        const QSignalBlocker blocker(table_);
+        const auto colour = _assign_tag_color(new_tag, tag_colors_);
+        item->setData(TAG_COLOR_ROLE, colour ? QVariant(*colour) : QVariant());
+    }
+    emit list_changed_signal();
+}
+
+} // namespace tavrino

@@ -1,0 +1,133 @@
+#include "ui/manager/comparison_dialogs.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "core/backup/backup_names.h"
+
+namespace tavrino {
+namespace {
+
+// The picker's texts, in the translation context "_PickBackupDialog".
+struct PickerTexts {
+    Q_DECLARE_TR_FUNCTIONS(_PickBackupDialog)
+};
+
+// The style of one report line: the first rule that matches.
+QString line_style(const QString& line)
+{
+    if (line.startsWith(QLatin1String("===")))
+        return QStringLiteral("color:#007a6a; font-weight:bold; font-size:12pt;");
+    if (line.startsWith(QLatin1String("---")))
+        return QStringLiteral("color:#856a00; font-weight:bold; margin-top:10px;");
+    if (line.contains(QLatin1String("Icon(s) Added:")) || line.contains(QLatin1String("  + ")))
+        return QStringLiteral("color:#007a6a;");
+    if (line.contains(QLatin1String("Icon(s) Removed:")) || line.contains(QLatin1String("  - ")))
+        return QStringLiteral("color:#cc2200;");
+    if (line.contains(QLatin1String("Icon(s) Moved:")) || line.contains(QStringLiteral("  ↔")))
+        return QStringLiteral("color:#856a00;");
+    if (line.contains(QLatin1String("Icon(s) Unchanged:")))
+        return QStringLiteral("color:gray;");
+    if (line.contains(QStringLiteral("✓")))
+        return QStringLiteral("color:#2e7d32; font-weight:bold;");
+    return {};
+}
+
+} // namespace
+
+PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* parent)
+    : QDialog(parent)
+    , list_(new QListWidget(this))
+{
+    setWindowTitle(PickerTexts::tr("Pick Backup to Compare Against"));
+    setMinimumSize(500, 300);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(PickerTexts::tr("Select the second backup file:"), this);
+    layout->addWidget(label);
+
+    for (const QString& name : file_names) {
+        const ParsedBackupName parsed = parse_backup_filename(name);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name));
+        item->setData(Qt::UserRole, name);
+        list_->addItem(item);
+    }
+    layout->addWidget(list_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* compare = new QPushButton(PickerTexts::tr("Compare"), this);
+    auto* cancel = new QPushButton(PickerTexts::tr("Cancel"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(compare);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(compare, &QPushButton::clicked, this, &PickBackupDialog::accept_selected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &PickBackupDialog::accept_selected);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PickBackupDialog::accept_selected()
+{
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    chosen = selected.first()->data(Qt::UserRole).toString();
+    accept();
+}
+
+QString _colorize_report(const QString& report)
+{
+    QString html;
+    const QStringList lines = report.split(u'\n');
+    for (const QString& line : lines) {
+        // pre-wrap keeps the two spaces that start an icon line. Qt drops an
+        // empty paragraph unless it is marked as one, as its own HTML export does.
+        if (line.isEmpty())
+            html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin:0px;\"><br /></p>");
+        else
+            html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
+                        .arg(line_style(line), line.toHtmlEscaped());
+    }
+    return html;
+}
+
+ComparisonDialog::ComparisonDialog(const QString& name_a, const QString& label_b, const QString& report,
+                                   QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QCoreApplication::translate("BackupManagerWindow", "Comparison Results"));
+    setObjectName(QStringLiteral("ComparisonDialog"));
+    resize(650, 550);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->setContentsMargins(15, 15, 15, 15);
+
+    auto* header = new QLabel(this);
+    header->setTextFormat(Qt::RichText);
+    header->setText(QStringLiteral("<b style=\"color:#007a6a;\">%1</b><br>"
+                                   "<span style=\"color:#0066cc;\">📄 %2</span><br>"
+                                   "<span style=\"color:#0055aa;\">📄 %3</span>")
+                        .arg(QCoreApplication::translate("BackupManagerWindow", "Comparing Backups:").toHtmlEscaped(),
+                             name_a.toHtmlEscaped(), label_b.toHtmlEscaped()));
+    header->setObjectName(QStringLiteral("ComparisonHeader"));
+    layout->addWidget(header);
+
+    auto* view = new QTextEdit(this);
+    view->setObjectName(QStringLiteral("ComparisonReport"));
+    view->setReadOnly(true);
+    view->setHtml(_colorize_report(report));
+    layout->addWidget(view, 1);
+
+    auto* close = new QPushButton(QCoreApplication::translate("BackupManagerWindow", "✓ Close"), this);
+    close->setMinimumHeight(35);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+}
+
+} // namespace tavrino
