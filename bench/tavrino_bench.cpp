@@ -26,6 +26,7 @@
 
 #include "core/backup/backup_export.h"
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/backup/backup_import.h"
 #include "core/backup/backup_store.h"
 #include "core/backup/comparator.h"
@@ -390,7 +391,7 @@ void bench_dashboard()
     for (int round = 0; round < 5; ++round) {
         parses.push_back(median_ms(1, [&] {
             for (const QString& name : names)
-                read_backup_document(directory.filePath(name));
+                read_backup(directory.filePath(name));
         }));
         computes.push_back(median_ms(1, [&] { compute_all(directory.path()); }));
         dialogs.push_back(median_ms(1, [&] { StatsDialog(settings, directory.path()); }));
@@ -549,7 +550,7 @@ void bench_window()
     engine.save({});
     const QString file = engine.get_latest_backup_filename().value_or(QString());
     const QString path = QDir(environment.backup_dir).filePath(file);
-    const double parse = median_ms(9, [&] { read_backup_document(path); });
+    const double parse = median_ms(9, [&] { read_backup(path); });
     const double preview = median_ms(9, [&] {
         RestorePreviewDialog dialog(file, engine);
         dialog.show();

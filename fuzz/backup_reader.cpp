@@ -1,11 +1,12 @@
 // The backup reader: the ordered, linear-time JSON reader must accept exactly
 // what nlohmann's own parser accepts and give the same values (the first
 // place and the last value of a repeated name); the UTF-8 check must agree
-// with the strict decoder; reading never throws anything but the encoding error.
+// with the strict decoder; reading never throws, and calls an encoding failure by its name.
 #include <QByteArray>
 #include <algorithm>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/json/json_equality.h"
 #include "core/json/json_reader.h"
 #include "fuzz_input.h"
@@ -65,13 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(equal(ordered, ordered), "a document is not equal to itself");
     }
 
-    try {
-        const auto parsed = parse_backup_text(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-        const bool byte_order_mark = text.substr(0, 3) == "\xEF\xBB\xBF";
-        fuzz::check(std::holds_alternative<nlohmann::ordered_json>(parsed) == (read && !invalid_at && !byte_order_mark),
-                    "a backup is read that should not be, or the other way round");
-    } catch (const BackupEncodingError&) {
-        fuzz::check(invalid_at.has_value(), "an encoding error for valid UTF-8");
+    const auto parsed = parse_backup_bytes(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const bool byte_order_mark = text.substr(0, 3) == "\xEF\xBB\xBF";
+    // JSON text starts with ASCII: a zero among the first two bytes is UTF-16 or UTF-32.
+    const bool wide = text.size() >= 2 && (text[0] == '\0' || text[1] == '\0');
+    fuzz::check(std::holds_alternative<nlohmann::ordered_json>(parsed) == (read && !invalid_at && !byte_order_mark && !wide),
+                "a backup is read that should not be, or the other way round");
+    if (const auto* error = std::get_if<BackupReadError>(&parsed)) {
+        const bool encoding = error->kind == BackupReadError::Kind::Encoding;
+        fuzz::check(encoding == (invalid_at.has_value() || wide), "an encoding error for valid UTF-8, or none for invalid");
     }
     return 0;
 }

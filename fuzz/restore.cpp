@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/engine/icon_layout_manager.h"
 #include "fuzz_input.h"
 #include "platform/simulated/simulated_shell.h"

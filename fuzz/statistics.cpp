@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/stats/backup_summarizer.h"
 #include "core/json/json_reader.h"
 #include "core/stats/stats.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/backup/backup_import.h"
-#include "core/backup/backup_reading.h"
+#include "core/backup/backup_reader.h"
 #include "fuzz_input.h"
 #include "core/backup/backup_names.h"
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(written.size() == result.imported, "the imported count differs from the files written");
     for (const QString& name : written) {
         fuzz::check(parse_backup_filename(name).is_well_formed(), "a file outside the backup name pattern");
-        const auto read = read_backup_file(QDir(store).filePath(name));
+        const auto read = read_backup(QDir(store).filePath(name));
         const auto* document = std::get_if<nlohmann::ordered_json>(&read);
         fuzz::check(document && is_valid_backup(*document), "an imported file a restore could not read");
     }

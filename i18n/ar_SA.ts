@@ -71,6 +71,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>حجم الملف يتجاوز الحد المسموح البالغ %1 ميبيبايت</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>لم تعد أي من النسخ الاحتياطية موجودة</translation>
     </message>
@@ -83,28 +87,12 @@
         <translation>%1: ليس اسم ملف نسخة احتياطية (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>حجم الملف يتجاوز الحد المسموح البالغ %1 ميبيبايت</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>ملف ZIP غير صالح %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>لم يتم العثور على ملفات ‎.json في: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ليس ملفًا عاديًا</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>النص بترميز UTF-16 أو UTF-32؛ يجب أن تكون النسخة الاحتياطية بترميز UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -469,6 +457,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>حجم الملف يتجاوز الحد المسموح البالغ %1 ميبيبايت</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>النص بترميز UTF-16 أو UTF-32؛ يجب أن تكون النسخة الاحتياطية بترميز UTF-8</translation>
     </message>
 </context>
 <context>

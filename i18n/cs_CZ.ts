@@ -59,6 +59,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>soubor překračuje limit %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>žádná ze záloh již neexistuje</translation>
     </message>
@@ -71,28 +75,12 @@
         <translation>%1: název souboru neodpovídá záloze (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>soubor překračuje limit %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Neplatný soubor ZIP %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Nenalezeny žádné soubory .json v: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Soubor nebo adresář neexistuje</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nejde o běžný soubor</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>text je v kódování UTF-16 nebo UTF-32; záloha musí být v UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -457,6 +445,25 @@ Opravdu chcete pokračovat?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Soubor nebo adresář neexistuje</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>soubor překračuje limit %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>text je v kódování UTF-16 nebo UTF-32; záloha musí být v UTF-8</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>die Datei überschreitet die Höchstgröße von %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>keine der Sicherungen ist mehr vorhanden</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: kein gültiger Sicherungsdateiname (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>die Datei überschreitet die Höchstgröße von %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Ungültige ZIP-Datei %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Keine .json-Dateien gefunden in: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datei oder Verzeichnis nicht gefunden</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>der Text ist UTF-16 oder UTF-32; eine Sicherung muss UTF-8 sein</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>die Datei überschreitet die Höchstgröße von %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>der Text ist UTF-16 oder UTF-32; eine Sicherung muss UTF-8 sein</translation>
     </message>
 </context>
 <context>

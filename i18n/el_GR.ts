@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>το αρχείο υπερβαίνει το όριο των %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>κανένα από τα αντίγραφα ασφαλείας δεν υπάρχει πλέον</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: δεν είναι όνομα αρχείου αντιγράφου ασφαλείας (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>το αρχείο υπερβαίνει το όριο των %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Μη έγκυρο αρχείο ZIP %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Δεν βρέθηκαν αρχεία .json στο: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Δεν υπάρχει τέτοιο αρχείο ή φάκελος</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>δεν είναι κανονικό αρχείο</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>το κείμενο είναι σε UTF-16 ή UTF-32· ένα αντίγραφο ασφαλείας πρέπει να είναι σε UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Κλείσιμο</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή φάκελος</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>το αρχείο υπερβαίνει το όριο των %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>το κείμενο είναι σε UTF-16 ή UTF-32· ένα αντίγραφο ασφαλείας πρέπει να είναι σε UTF-8</translation>
     </message>
 </context>
 <context>

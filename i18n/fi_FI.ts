@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>tiedosto ylittää %1 MiB:n kokorajan</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>yksikään varmuuskopioista ei ole enää olemassa</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: ei ole varmuuskopiotiedoston nimi (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>tiedosto ylittää %1 MiB:n kokorajan</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Virheellinen ZIP-tiedosto %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Kohteesta ei löytynyt .json-tiedostoja: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Tiedostoa tai kansiota ei ole</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ei ole tavallinen tiedosto</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>teksti on UTF-16- tai UTF-32-muodossa; varmuuskopion on oltava UTF-8-muodossa</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Haluatko varmasti jatkaa?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Tiedostoa tai kansiota ei ole</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>tiedosto ylittää %1 MiB:n kokorajan</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>teksti on UTF-16- tai UTF-32-muodossa; varmuuskopion on oltava UTF-8-muodossa</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>le fichier dépasse la taille limite de %1 Mio</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>aucune des sauvegardes n’existe plus</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1 : nom de fichier de sauvegarde non valide (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>le fichier dépasse la taille limite de %1 Mio</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Fichier ZIP non valide %1 : %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Aucun fichier .json trouvé dans : %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Fichier ou dossier introuvable</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>le texte est en UTF-16 ou UTF-32 ; une sauvegarde doit être en UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>le fichier dépasse la taille limite de %1 Mio</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>le texte est en UTF-16 ou UTF-32 ; une sauvegarde doit être en UTF-8</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>फ़ाइल %1 MiB की सीमा से बड़ी है</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>अब कोई भी बैकअप मौजूद नहीं है</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: बैकअप फ़ाइल का नाम नहीं है (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>फ़ाइल %1 MiB की सीमा से बड़ी है</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>अमान्य ZIP फ़ाइल %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>इसमें कोई .json फ़ाइल नहीं मिली: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>ऐसी कोई फ़ाइल या निर्देशिका नहीं है</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>सामान्य फ़ाइल नहीं है</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>पाठ UTF-16 या UTF-32 में है; बैकअप UTF-8 में होना चाहिए</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ऐसी कोई फ़ाइल या निर्देशिका नहीं है</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>फ़ाइल %1 MiB की सीमा से बड़ी है</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>पाठ UTF-16 या UTF-32 में है; बैकअप UTF-8 में होना चाहिए</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>il file supera il limite di %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>nessuno dei backup esiste più</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: non è un nome di file di backup (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>il file supera il limite di %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>File ZIP non valido %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Nessun file .json trovato in: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>File o cartella inesistente</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>il testo è in UTF-16 o UTF-32; un backup deve essere in UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Vuoi davvero procedere?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>il file supera il limite di %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>il testo è in UTF-16 o UTF-32; un backup deve essere in UTF-8</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>ファイルが上限の %1 MiB を超えています</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>どのバックアップも存在しなくなりました</translation>
     </message>
@@ -63,28 +67,12 @@
         <translation>%1: バックアップ ファイルの名前ではありません (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>ファイルが上限の %1 MiB を超えています</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>無効な ZIP ファイル %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>.json ファイルが見つかりません: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>ファイルまたはディレクトリが存在しません</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>テキストが UTF-16 または UTF-32 です。バックアップは UTF-8 である必要があります</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -449,6 +437,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ファイルまたはディレクトリが存在しません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>ファイルが上限の %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>テキストが UTF-16 または UTF-32 です。バックアップは UTF-8 である必要があります</translation>
     </message>
 </context>
 <context>

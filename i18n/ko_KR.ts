@@ -51,6 +51,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>파일 크기가 제한인 %1 MiB를 초과합니다</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>백업이 더 이상 하나도 존재하지 않습니다</translation>
     </message>
@@ -63,28 +67,12 @@
         <translation>%1: 백업 파일 이름 형식이 아닙니다(resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>파일 크기가 제한인 %1 MiB를 초과합니다</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>잘못된 ZIP 파일 %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>.json 파일을 찾을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>해당 파일 또는 디렉터리가 없습니다</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>일반 파일이 아닙니다</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>텍스트가 UTF-16 또는 UTF-32입니다. 백업은 UTF-8이어야 합니다</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -449,6 +437,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>해당 파일 또는 디렉터리가 없습니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>파일 크기가 제한인 %1 MiB를 초과합니다</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>텍스트가 UTF-16 또는 UTF-32입니다. 백업은 UTF-8이어야 합니다</translation>
     </message>
 </context>
 <context>

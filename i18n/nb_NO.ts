@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>filen er større enn grensen på %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>ingen av sikkerhetskopiene finnes lenger</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: ikke et filnavn for en sikkerhetskopi (oppløsning_ÅÅÅÅMMDD_TTMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>filen er større enn grensen på %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Ugyldig ZIP-fil %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Fant ingen .json-filer i: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Filen eller mappen finnes ikke</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ikke en vanlig fil</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>teksten er UTF-16 eller UTF-32; en sikkerhetskopi må være UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Er du sikker på at du vil fortsette?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen finnes ikke</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ikke en vanlig fil</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>filen er større enn grensen på %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>teksten er UTF-16 eller UTF-32; en sikkerhetskopi må være UTF-8</translation>
     </message>
 </context>
 <context>

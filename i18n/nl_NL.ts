@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>het bestand is groter dan de limiet van %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>geen van de back-ups bestaat nog</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: geen naam van een back-upbestand (resolutie_JJJJMMDD_UUMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>het bestand is groter dan de limiet van %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Ongeldig ZIP-bestand %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Geen .json-bestanden gevonden in: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Bestand of map bestaat niet</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>de tekst is UTF-16 of UTF-32; een back-up moet UTF-8 zijn</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Weet u zeker dat u wilt doorgaan?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>het bestand is groter dan de limiet van %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>de tekst is UTF-16 of UTF-32; een back-up moet UTF-8 zijn</translation>
     </message>
 </context>
 <context>

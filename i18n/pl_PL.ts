@@ -59,6 +59,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>plik przekracza limit %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>żadna z kopii zapasowych już nie istnieje</translation>
     </message>
@@ -71,28 +75,12 @@
         <translation>%1: nazwa pliku nie jest nazwą kopii zapasowej (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>plik przekracza limit %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Nieprawidłowy plik ZIP %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Nie znaleziono plików .json w: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Nie ma takiego pliku ani katalogu</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>tekst jest w kodowaniu UTF-16 lub UTF-32; kopia zapasowa musi być w UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -457,6 +445,25 @@ Czy na pewno chcesz kontynuować?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>plik przekracza limit %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>tekst jest w kodowaniu UTF-16 lub UTF-32; kopia zapasowa musi być w UTF-8</translation>
     </message>
 </context>
 <context>

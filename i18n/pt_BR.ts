@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>o arquivo excede o limite de %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>nenhum dos backups existe mais</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: não é um nome de arquivo de backup (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>o arquivo excede o limite de %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Arquivo ZIP inválido %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Nenhum arquivo .json encontrado em: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Arquivo ou diretório inexistente</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>o texto está em UTF-16 ou UTF-32; um backup deve estar em UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Tem certeza de que deseja continuar?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>o arquivo excede o limite de %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>o texto está em UTF-16 ou UTF-32; um backup deve estar em UTF-8</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>fișierul depășește limita de %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>niciuna dintre copiile de rezervă nu mai există</translation>
     </message>
@@ -71,28 +75,12 @@
         <translation>%1: nu este un nume de fișier de copie de rezervă (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>fișierul depășește limita de %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Fișier ZIP nevalid %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Nu s-au găsit fișiere .json în: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Fișierul sau directorul nu există</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>nu este un fișier obișnuit</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>textul este în UTF-16 sau UTF-32; o copie de rezervă trebuie să fie în UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -457,6 +445,25 @@ Sigur doriți să continuați?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Închidere</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fișierul sau directorul nu există</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nu este un fișier obișnuit</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>fișierul depășește limita de %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>textul este în UTF-16 sau UTF-32; o copie de rezervă trebuie să fie în UTF-8</translation>
     </message>
 </context>
 <context>

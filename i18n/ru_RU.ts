@@ -59,6 +59,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>размер файла превышает ограничение в %1 МиБ</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>ни одной из резервных копий больше не существует</translation>
     </message>
@@ -71,28 +75,12 @@
         <translation>%1: имя файла не соответствует формату резервной копии (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>размер файла превышает ограничение в %1 МиБ</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Недопустимый ZIP-файл %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Не найдено файлов .json в: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Нет такого файла или папки</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>текст в кодировке UTF-16 или UTF-32; резервная копия должна быть в UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -457,6 +445,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>размер файла превышает ограничение в %1 МиБ</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>текст в кодировке UTF-16 или UTF-32; резервная копия должна быть в UTF-8</translation>
     </message>
 </context>
 <context>

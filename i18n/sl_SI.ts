@@ -63,6 +63,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>datoteka presega omejitev %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>nobena od varnostnih kopij ne obstaja več</translation>
     </message>
@@ -75,28 +79,12 @@
         <translation>%1: ni ime datoteke varnostne kopije (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>datoteka presega omejitev %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Neveljavna datoteka ZIP %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Ni najdenih datotek .json v: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Datoteka ali mapa ne obstaja</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>ni običajna datoteka</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>besedilo je v kodiranju UTF-16 ali UTF-32; varnostna kopija mora biti v UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -461,6 +449,25 @@ Ali ste prepričani, da želite nadaljevati?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datoteka ali mapa ne obstaja</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ni običajna datoteka</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>datoteka presega omejitev %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>besedilo je v kodiranju UTF-16 ali UTF-32; varnostna kopija mora biti v UTF-8</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>filen är större än gränsen på %1 MiB</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>ingen av säkerhetskopiorna finns längre</translation>
     </message>
@@ -67,28 +71,12 @@
         <translation>%1: inte ett filnamn för en säkerhetskopia (upplösning_ÅÅÅÅMMDD_TTMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>filen är större än gränsen på %1 MiB</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Ogiltig ZIP-fil %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Inga .json-filer hittades i: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Filen eller mappen finns inte</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>inte en vanlig fil</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>texten är UTF-16 eller UTF-32; en säkerhetskopia måste vara UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -453,6 +441,25 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen finns inte</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>filen är större än gränsen på %1 MiB</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>texten är UTF-16 eller UTF-32; en säkerhetskopia måste vara UTF-8</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>dosya %1 MiB sınırından büyük</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>yedeklerin hiçbiri artık mevcut değil</translation>
     </message>
@@ -63,28 +67,12 @@
         <translation>%1: bir yedek dosyası adı değil (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>dosya %1 MiB sınırından büyük</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Geçersiz ZIP dosyası %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Şurada .json dosyası bulunamadı: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Böyle bir dosya veya dizin yok</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>normal bir dosya değil</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>metin UTF-16 veya UTF-32 biçiminde; yedek UTF-8 olmalıdır</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -449,6 +437,25 @@ Devam etmek istediğinizden emin misiniz?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya veya dizin yok</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>normal bir dosya değil</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>dosya %1 MiB sınırından büyük</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>metin UTF-16 veya UTF-32 biçiminde; yedek UTF-8 olmalıdır</translation>
     </message>
 </context>
 <context>

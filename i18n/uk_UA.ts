@@ -59,6 +59,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>розмір файлу перевищує обмеження в %1 МіБ</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>жодної з резервних копій більше не існує</translation>
     </message>
@@ -71,28 +75,12 @@
         <translation>%1: ім&apos;я файлу не відповідає формату резервної копії (resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>розмір файлу перевищує обмеження в %1 МіБ</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>Недійсний ZIP-файл %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>Не знайдено файлів .json у: %1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>Немає такого файлу або папки</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не є звичайним файлом</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>текст у кодуванні UTF-16 або UTF-32; резервна копія має бути в UTF-8</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -457,6 +445,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Немає такого файлу або папки</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не є звичайним файлом</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>розмір файлу перевищує обмеження в %1 МіБ</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>текст у кодуванні UTF-16 або UTF-32; резервна копія має бути в UTF-8</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>文件大小超过了 %1 MiB 的限制</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>所有备份均已不存在</translation>
     </message>
@@ -63,28 +67,12 @@
         <translation>%1: 不是备份文件名(resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>文件大小超过了 %1 MiB 的限制</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>无效的 ZIP 文件 %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>未找到 .json 文件：%1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>文件或目录不存在</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是常规文件</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>文本为 UTF-16 或 UTF-32 编码；备份必须为 UTF-8 编码</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -449,6 +437,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 关闭</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>文件或目录不存在</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是常规文件</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>文件大小超过了 %1 MiB 的限制</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>文本为 UTF-16 或 UTF-32 编码；备份必须为 UTF-8 编码</translation>
     </message>
 </context>
 <context>

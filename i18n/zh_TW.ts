@@ -51,6 +51,10 @@
 <context>
     <name>BackupManagerWindow</name>
     <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>檔案大小超過 %1 MiB 的上限</translation>
+    </message>
+    <message>
         <source>none of the backups exists any more</source>
         <translation>所有備份皆已不存在</translation>
     </message>
@@ -63,28 +67,12 @@
         <translation>%1: 不是備份檔案名稱(resolution_YYYYMMDD_HHMMSS.json)</translation>
     </message>
     <message>
-        <source>the file is larger than the limit of %1 MiB</source>
-        <translation>檔案大小超過 %1 MiB 的上限</translation>
-    </message>
-    <message>
         <source>Invalid ZIP file %1: %2</source>
         <translation>無效的 ZIP 檔案 %1: %2</translation>
     </message>
     <message>
         <source>No .json files found in: %1</source>
         <translation>找不到 .json 檔案：%1</translation>
-    </message>
-    <message>
-        <source>No such file or directory</source>
-        <translation>沒有此檔案或目錄</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是一般檔案</translation>
-    </message>
-    <message>
-        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
-        <translation>文字為 UTF-16 或 UTF-32 編碼；備份必須為 UTF-8 編碼</translation>
     </message>
     <message>
         <source>the backup is not a JSON object</source>
@@ -449,6 +437,25 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 關閉</translation>
+    </message>
+</context>
+<context>
+    <name>BackupReader</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此檔案或目錄</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the file is larger than the limit of %1 MiB</source>
+        <translation>檔案大小超過 %1 MiB 的上限</translation>
+    </message>
+    <message>
+        <source>the text is UTF-16 or UTF-32; a backup must be UTF-8</source>
+        <translation>文字為 UTF-16 或 UTF-32 編碼；備份必須為 UTF-8 編碼</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "app/console_output.h"
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/engine/icon_layout_manager.h"
 #include "core/settings/settings_keys.h"
 

@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("not UTF-8") << QStringList{"--restore", "latest"} << QByteArray("{\"icons\": {\"\xFF\": [1, 2]}}")
                                    << 1 << "" << "'utf-8' codec can't decode byte 0xff in position 12";
         QTest::newRow("endless device") << QStringList{"--restore", "/dev/zero"} << QByteArray() << 1
-                                        << "[SILENT] ✗ Error reading backup file (I/O): 'zero' is not a regular file\n" << "";
+                                        << "[SILENT] ✗ Error reading backup file (I/O): not a regular file\n" << "";
         QTest::newRow("byte-order mark") << QStringList{"--restore", "latest"} << QByteArray("\xEF\xBB\xBF{\"icons\": {}}")
                                          << 1 << "[SILENT] ✗ Error: Invalid backup file format: " << "";
         QTest::newRow("missing value") << QStringList{"--backup", "--restore"} << QByteArray() << 2 << ""

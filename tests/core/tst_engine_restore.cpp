@@ -6,6 +6,7 @@
 #endif
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "platform/simulated/simulated_shell.h"
 #include "support/engine_fixture.h"
 #include "core/backup/backup_names.h"
@@ -299,11 +300,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
 #ifndef Q_OS_WIN  // devices and FIFOs in the file system are Unix's
-        QTest::newRow("endless device") << "device" << "'zero' is not a regular file";
-        QTest::newRow("FIFO named like the newest backup") << "fifo" << "'1920x1080_20240131_093005.json' is not a regular file";
+        QTest::newRow("endless device") << "device" << "not a regular file";
+        QTest::newRow("FIFO named like the newest backup") << "fifo" << "not a regular file";
 #endif
         QTest::newRow("larger than any backup") << "huge"
-                                                << "'1920x1080_20240131_093005.json' is larger than 64 MB, too large for a backup";
+                                                << "the file is larger than the limit of 64 MiB";
     }
 
     void only_regular_files_are_read()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "support/engine_fixture.h"
 #include "support/text_mode.h"
 #include "core/engine/icon_worker.h"

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "support/text_mode.h"
 #include "support/url_catcher.h"
 #include "support/window_fixture.h"

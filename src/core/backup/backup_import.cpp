@@ -8,7 +8,7 @@
 #include <optional>
 #include <zip.h>
 
-#include "core/backup/backup_reading.h"
+#include "core/backup/backup_reader.h"
 #include "core/backup/safe_file_write.h"
 #include "core/backup/backup_names.h"
 #include "core/backup/zip_path.h"
@@ -57,8 +57,8 @@ public:
     void accept(const QByteArray& bytes, const QString& name, const std::optional<QDateTime>& modified)
     {
         auto parsed = parse_backup_bytes(bytes);
-        if (const auto* reason = std::get_if<QString>(&parsed)) {
-            refuse(error_line(name, *reason));
+        if (const auto* reason = std::get_if<BackupReadError>(&parsed)) {
+            refuse(error_line(name, reason->message));
             return;
         }
         if (!_is_valid_backup(std::get<nlohmann::ordered_json>(parsed))) {
@@ -279,9 +279,9 @@ ImportResult _import_single_json(const QString& file_path, const QString& backup
         source.skip();
         return source.finish();
     }
-    auto read = read_regular_file(file_path);
-    if (const auto* reason = std::get_if<QString>(&read))
-        source.refuse(error_line(name, *reason));
+    auto read = read_backup_bytes(file_path);
+    if (const auto* reason = std::get_if<BackupReadError>(&read))
+        source.refuse(error_line(name, reason->message));
     else
         source.accept(std::get<QByteArray>(read), name, file.lastModified());
     return source.finish();

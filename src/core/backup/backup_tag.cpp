@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/backup/backup_file.h"
-#include "core/backup/backup_reading.h"
+#include "core/backup/backup_reader.h"
 #include "core/json/json_reader.h"
 #include "core/json/json_text.h"
 
@@ -12,9 +12,9 @@ namespace tavrino {
 TagSaveResult save_backup_tag(const QString& path, const QString& new_tag)
 {
     TagSaveResult result;
-    auto read = read_backup_file(path);
-    if (const auto* reason = std::get_if<QString>(&read)) {
-        result.error = *reason;
+    auto read = read_backup(path);
+    if (const auto* reason = std::get_if<BackupReadError>(&read)) {
+        result.error = reason->message;
         return result;
     }
     auto& document = std::get<nlohmann::ordered_json>(read);

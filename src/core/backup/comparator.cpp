@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/json/exact_text.h"
 #include "core/json/json_equality.h"
 #include "core/json/name_index.h"
@@ -27,9 +28,12 @@ public:
 // there is no `icons` member (a bare mapping of names to positions).
 ordered_json load_icon_map(const QString& path)
 {
-    auto read = read_backup_document(path);  // throws BackupEncodingError for text that is not UTF-8
-    if (const auto* failure = std::get_if<BackupReadFailure>(&read))
+    auto read = read_backup(path);
+    if (const auto* failure = std::get_if<BackupReadError>(&read)) {
+        if (failure->kind == BackupReadError::Kind::Encoding)
+            throw BackupEncodingError(failure->message.toStdString());
         throw ComparisonError(QStringLiteral("%1: %2").arg(path, failure->message).toStdString());
+    }
     ordered_json& document = std::get<ordered_json>(read);
     if (!document.is_object())
         throw ComparisonError(path.toStdString() + ": the document is not a JSON object");

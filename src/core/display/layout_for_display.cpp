@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "core/backup/backup_reading.h"
+#include "core/backup/backup_reader.h"
 
 namespace tavrino {
 
@@ -13,7 +13,7 @@ std::optional<QString> newest_backup_for(const BackupStore& store, const Display
     for (const QString& name : store.get_all_backup_filenames()) {
         if (!name.startsWith(prefix))
             continue;
-        const auto read = read_backup_file(store.path_of(name));
+        const auto read = read_backup(store.path_of(name));
         auto* candidate = std::get_if<nlohmann::ordered_json>(&read);
         if (!candidate || !is_valid_backup(*candidate))
             continue;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/os/native_shell.h"
 #include "platform/shell_error.h"
 #include "platform/win32_constants.h"

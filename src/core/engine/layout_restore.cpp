@@ -6,7 +6,7 @@
 #include <QHash>
 #include <cmath>
 
-#include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/engine/desktop_items.h"
 #include "core/json/exact_text.h"
 #include "core/engine/first_failure.h"
@@ -104,12 +104,18 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     log(QCoreApplication::translate("IconLayoutManager", "Attempting to restore from backup: '%1'").arg(name));
     log(QCoreApplication::translate("IconLayoutManager", "Saved Resolution (from filename): %1").arg(parsed.resolution));
 
-    auto read = read_backup_document(*path);
-    if (const auto* failure = std::get_if<BackupReadFailure>(&read)) {
-        if (failure->kind == BackupReadFailure::Kind::Io)
-            log(QCoreApplication::translate("IconLayoutManager", "✗ Error reading backup file (I/O): %1").arg(failure->message));
-        else
+    auto read = read_backup(*path);
+    if (const auto* failure = std::get_if<BackupReadError>(&read)) {
+        switch (failure->kind) {
+        case BackupReadError::Kind::Encoding:
+            throw BackupEncodingError(failure->message.toStdString());
+        case BackupReadError::Kind::Syntax:
+        case BackupReadError::Kind::Structure:
             log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Invalid backup file format: %1").arg(failure->message));
+            break;
+        default:
+            log(QCoreApplication::translate("IconLayoutManager", "✗ Error reading backup file (I/O): %1").arg(failure->message));
+        }
         return {};
     }
     const nlohmann::ordered_json& document = std::get<nlohmann::ordered_json>(read);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "core/stats/backup_summarizer.h"
 #include "core/json/exact_text.h"
 #include "core/stats/move_counter.h"
@@ -55,12 +56,8 @@ std::optional<BackupSummary> read_summary(const QString& path, BackupSummarizer&
     const QByteArray* bytes = std::get_if<QByteArray>(&read);
     if (!bytes)
         return std::nullopt;
-    try {
-        if (check_backup_text(*bytes))
-            return std::nullopt;
-    } catch (const BackupEncodingError&) {
+    if (check_backup_text(*bytes))
         return std::nullopt;
-    }
     return summarizer.summarize(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 

@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/backup/backup_reading.h"
+#include "core/backup/backup_reader.h"
 #include "core/backup/backup_tag.h"
 #include "core/engine/icon_layout_manager.h"
 #include "core/json/json_text.h"
@@ -226,7 +226,7 @@ void BackupManagerWindow::fill_table()
 void BackupManagerWindow::add_backup_row(int row, const QString& filename)
 {
     const ParsedBackupName parsed = parse_backup_filename(filename);
-    const auto read = read_backup_file(path_of(filename));
+    const auto read = read_backup(path_of(filename));
     const auto* document = std::get_if<nlohmann::ordered_json>(&read);
     const BackupRowTexts texts = row_texts_of(document);
 
@@ -302,11 +302,11 @@ void BackupManagerWindow::show_details()
         clear_details(BackupManagerTexts::tr(SELECT_HINT));
         return;
     }
-    const auto read = read_backup_file(path_of(*filename));
+    const auto read = read_backup(path_of(*filename));
     const auto* document = std::get_if<nlohmann::ordered_json>(&read);
     if (!document || !document->is_object()) {
         const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
-                                        : std::get<QString>(read);
+                                        : std::get<BackupReadError>(read).message;
         clear_details(BackupManagerTexts::tr("Error") + QStringLiteral(": ") + reason);
         return;
     }
@@ -369,11 +369,11 @@ void BackupManagerWindow::request_restore()
     const auto filename = selected_filename();
     if (!filename)
         return;
-    const auto read = read_backup_file(path_of(*filename));
+    const auto read = read_backup(path_of(*filename));
     const auto* document = std::get_if<nlohmann::ordered_json>(&read);
     if (!document || !document->is_object()) {
         const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
-                                        : std::get<QString>(read);
+                                        : std::get<BackupReadError>(read).message;
         interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
                              BackupManagerTexts::tr("Failed to load backup file:\n%1").arg(reason));
         return;

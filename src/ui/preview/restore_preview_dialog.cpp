@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "core/backup/backup_file.h"
+#include "core/backup/backup_reader.h"
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/legend_panel.h"
 #include "core/backup/backup_names.h"
@@ -96,13 +97,10 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
     data.preview_resolution = resolution ? QSize(resolution->first, resolution->second) : QSize(1920, 1080);
 
     std::optional<nlohmann::ordered_json> document;
-    try {
-        auto read = read_backup_document(QDir(backup_dir).filePath(filename));
-        if (auto* parsed_document = std::get_if<nlohmann::ordered_json>(&read); parsed_document && parsed_document->is_object())
-            document = std::move(*parsed_document);
-    } catch (const std::exception&) {
-        // Not UTF-8 text: shown as unreadable; the restore itself reports it.
-    }
+    // Unreadable (not UTF-8 text included): shown so; the restore itself reports why.
+    auto read = read_backup(QDir(backup_dir).filePath(filename));
+    if (auto* parsed_document = std::get_if<nlohmann::ordered_json>(&read); parsed_document && parsed_document->is_object())
+        document = std::move(*parsed_document);
 
     std::optional<QDateTime> time;
     if (!document) {
