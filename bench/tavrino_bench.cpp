@@ -114,9 +114,9 @@ void bench_keeper()
         EngineEnvironment environment;
         environment.backup_dir = directory.path();
         const auto metadata = [] {
-            return display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+            return DisplayRecord::of_screens({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
         };
-        environment.display_metadata = metadata;
+        environment.displays = metadata;
         // Every save a second later than the one before: each gets a name of its own.
         auto time = std::make_shared<QDateTime>(QDateTime(QDate(2024, 1, 1), QTime(8, 0)));
         environment.clock = [time] { return *time = time->addSecs(1); };
@@ -160,8 +160,8 @@ void bench_engine()
         platform::SimulatedShell shell(desktop_of(count));
         EngineEnvironment environment;
         environment.backup_dir = directory.path();
-        environment.display_metadata = [] {
-            return display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+        environment.displays = [] {
+            return DisplayRecord::of_screens({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
         };
         const IconLayoutManager engine(shell, environment);
         const double save = median_ms(5, [&] {
@@ -284,8 +284,8 @@ void write_backup(const QString& path, int count, int variant)
         const int shift = variant > 0 && i % 10 == 0 ? 12 : 0;          // every 10th moved
         icons.set(QStringLiteral("Shortcut %1 — Ünïcode.lnk").arg(id), QPoint((i % 40) * 48 + shift, (i / 40) % 1000));
     }
-    const auto metadata = display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
-    write_backup_document(path, make_backup_document(QStringLiteral("2024-01-31T09:30:05"), QStringLiteral("Work"), metadata, icons),
+    const auto metadata = DisplayRecord::of_screens({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+    write_backup_document(path, make_backup_document(QStringLiteral("2024-01-31T09:30:05"), QStringLiteral("Work"), metadata.to_json(), icons),
                           nullptr);
 }
 
@@ -410,7 +410,7 @@ void bench_dashboard()
 void write_backups(const QString& directory, int count)
 {
     QDir().mkpath(directory);
-    const auto metadata = display_metadata_for({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
+    const auto metadata = DisplayRecord::of_screens({{QStringLiteral("Bench"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
     const QDateTime start(QDate(2023, 1, 1), QTime(8, 0));
     for (int b = 0; b < count; ++b) {
         IconMap icons;
@@ -418,7 +418,7 @@ void write_backups(const QString& directory, int count)
             icons.set(QStringLiteral("Icon %1 — Ünïcode").arg(i), QPoint((i % 20) * 76 + b % 7, (i / 20) * 102));
         const QDateTime time = start.addSecs(60 * b);
         const auto document = make_backup_document(format_backup_timestamp(time),
-                                                   b % 3 ? QString() : QStringLiteral("Tag %1").arg(b % 11), metadata, icons);
+                                                   b % 3 ? QString() : QStringLiteral("Tag %1").arg(b % 11), metadata.to_json(), icons);
         QFile file(QDir(directory).filePath(QStringLiteral("1920x1080_%1.json").arg(time.toString("yyyyMMdd_HHmmss"))));
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray::fromStdString(write_json_document(document)));

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::SimulatedShell shell(desktop(), {0, 0, 2560, 1440});
     EngineEnvironment environment;
     environment.backup_dir = directory.path();
-    environment.display_metadata = [] {
-        return display_metadata_for({{QStringLiteral("Fuzz"), QRect(0, 0, 2560, 1440), 1.0}}, 0);
+    environment.displays = [] {
+        return DisplayRecord::of_screens({{QStringLiteral("Fuzz"), QRect(0, 0, 2560, 1440), 1.0}}, 0);
     };
     const IconLayoutManager engine(shell, environment);
     int lines = 0;

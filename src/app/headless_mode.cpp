@@ -16,15 +16,16 @@ void print_silent(const QString& message)
     write_console(stdout, QCoreApplication::translate("CLI", "[SILENT]") + QLatin1Char(' ') + message + QLatin1Char('\n'));
 }
 
-int run_backup(const IconLayoutManager& engine, const QSettings& settings)
+int run_backup(const IconLayoutManager& engine, const QSettings& settings, const DisplayRecord& displays)
 {
     write_console(stdout, QCoreApplication::translate("CLI", "Starting silent backup...") + QLatin1Char('\n'));
     const bool saved = engine.save(print_silent, {}, QCoreApplication::translate("CLI", "Silent CLI Backup"),
-                                   read_int_setting(settings, SettingsKeys::CLEANUP_LIMIT));
+                                   read_int_setting(settings, SettingsKeys::CLEANUP_LIMIT), displays);
     return saved ? 0 : 1;
 }
 
-int run_restore(const IconLayoutManager& engine, const QSettings& settings, const QString& requested)
+int run_restore(const IconLayoutManager& engine, const QSettings& settings, const QString& requested,
+                const DisplayRecord& displays)
 {
     const bool scaling = read_bool_setting(settings, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
     QString filename = requested;
@@ -40,7 +41,7 @@ int run_restore(const IconLayoutManager& engine, const QSettings& settings, cons
     write_console(stdout, QCoreApplication::translate("CLI", "Starting silent restore from: %1").arg(filename)
                               + QLatin1Char('\n'));
     try {
-        return engine.restore(print_silent, filename, {}, scaling).success ? 0 : 1;
+        return engine.restore(print_silent, filename, {}, scaling, displays).success ? 0 : 1;
     } catch (const BackupEncodingError& failure) {
         write_console(stderr, QString::fromUtf8(failure.what()) + QLatin1Char('\n'));
         return 1;
@@ -49,7 +50,8 @@ int run_restore(const IconLayoutManager& engine, const QSettings& settings, cons
 
 } // namespace
 
-int run_headless(const CommandLineOptions& options, const QSettings& settings, platform::ShellApi& shell)
+int run_headless(const CommandLineOptions& options, const QSettings& settings, platform::ShellApi& shell,
+                 const DisplayRecord& displays)
 {
     std::optional<IconLayoutManager> engine;
     try {
@@ -59,9 +61,9 @@ int run_headless(const CommandLineOptions& options, const QSettings& settings, p
         return 1;
     }
     if (options.backup)
-        return run_backup(*engine, settings);
+        return run_backup(*engine, settings, displays);
     if (options.restore && !options.restore->isEmpty())
-        return run_restore(*engine, settings, *options.restore);
+        return run_restore(*engine, settings, *options.restore, displays);
     return 0;  // --silent alone
 }
 

@@ -16,6 +16,7 @@
 #include "core/settings/config.h"
 #include "core/os/file_locations.h"
 #include "core/os/native_shell.h"
+#include "ui/display/screens_now.h"
 #include "core/settings/settings_keys.h"
 #include "app/headless_mode.h"
 #include "app/language_choice.h"
@@ -86,6 +87,14 @@ QStringList arguments_after_program(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 #endif
+}
+
+// The shell of this session, chosen here and handed down: Windows' own, a
+// real Linux desktop that runs, or the file-backed stand-in desktop.
+platform::ShellApi& session_shell()
+{
+    const auto area = physical_screen_area();
+    return area ? native_shell(area->virtual_screen, area->primary) : native_shell();
 }
 
 // The named mutex is the Windows API's; elsewhere the shared-memory fallback decides.
@@ -165,13 +174,15 @@ void report_start_failure(const QString& reason)
 
 // `minimized`: asked on the command line (the autostart entry does), else
 // the "Start Minimized to Tray" preference decides.
-int run_gui(QApplication& app, const QSettings& settings, bool minimized)
+int run_gui(QApplication& app, const QSettings& settings, bool minimized, platform::ShellApi& shell)
 {
     app.setQuitOnLastWindowClosed(false);
     app.setStyle(QStringLiteral("Fusion"));
     try {
         const bool start_minimized = minimized || read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
-        MainWindow window;
+        MainWindowContext context;
+        context.shell = &shell;
+        MainWindow window(std::move(context));
         std::unique_ptr<SplashScreen> splash;
         // Without a tray there is nowhere to hide: the window shows all the same.
         if (start_minimized && window.tray_available()) {
@@ -260,10 +271,10 @@ int run_application(int argc, char** argv)
 
     // 12. Headless mode.
     if (command_line.options.is_headless())
-        return run_headless(command_line.options, settings, native_shell());
+        return run_headless(command_line.options, settings, session_shell(), get_display_metadata());
 
     // 13. GUI mode.
-    return run_gui(app, settings, command_line.options.minimized);
+    return run_gui(app, settings, command_line.options.minimized, session_shell());
 }
 
 } // namespace tavrino

@@ -1,7 +1,3 @@
-#include <QDir>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include "core/backup/backup_names.h"
@@ -97,89 +93,6 @@ private slots:
             QCOMPARE(parsed->first, width);
             QCOMPARE(parsed->second, height);
         }
-    }
-
-    void round_half_even_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<qlonglong>("rounded");
-        QTest::newRow("2560.5") << 2560.5 << 2560LL;
-        QTest::newRow("2561.5") << 2561.5 << 2562LL;
-        QTest::newRow("0.5") << 0.5 << 0LL;
-        QTest::newRow("1.5") << 1.5 << 2LL;
-        QTest::newRow("-0.5") << -0.5 << 0LL;
-        QTest::newRow("-1.5") << -1.5 << -2LL;
-        QTest::newRow("2.4999") << 2.4999 << 2LL;
-        QTest::newRow("2.5001") << 2.5001 << 3LL;
-        QTest::newRow("1440") << 1440.0 << 1440LL;
-    }
-
-    void round_half_even()
-    {
-        QFETCH(double, value);
-        QFETCH(qlonglong, rounded);
-        QCOMPARE(tavrino::round_half_even(value), rounded);
-    }
-
-    void metadata_of_scaled_screens()
-    {
-        const auto record = display_metadata_for(
-            {{QStringLiteral("A"), QRect(0, 0, 1707, 960), 1.5}, {QStringLiteral("B"), QRect(1707, 0, 1920, 1080), 1.0}}, 0);
-        QCOMPARE(record["monitor_count"].get<int>(), 2);
-        QCOMPARE(record["screens"][0]["width"].get<int>(), 2560);  // 2560.5 rounds to even
-        QCOMPARE(record["screens"][0]["height"].get<int>(), 1440);
-        QVERIFY(record["screens"][0]["pixel_density"].is_number_float());
-        QCOMPARE(record["screens"][1]["id"].get<int>(), 1);
-        QVERIFY(record["screens"][1]["pixel_density"].is_number_float());  // written as 1.0
-        QCOMPARE(record["primary_resolution"].get<std::string>(), std::string("2560x1440"));
-        std::vector<std::string> keys;
-        for (const auto& item : record.items())
-            keys.push_back(item.key());
-        QCOMPARE(keys, (std::vector<std::string>{"monitor_count", "screens", "primary_resolution"}));
-    }
-
-    void metadata_primary_ratio_zero_counts_as_one()
-    {
-        const auto record = display_metadata_for({{QStringLiteral("A"), QRect(0, 0, 1280, 720), 0.0}}, 0);
-        QCOMPARE(record["primary_resolution"].get<std::string>(), std::string("1280x720"));
-        QCOMPARE(record["screens"][0]["width"].get<int>(), 0);
-    }
-
-    void metadata_without_screens()
-    {
-        const auto record = display_metadata_for({}, -1);
-        QCOMPARE(record["monitor_count"].get<int>(), 0);
-        QVERIFY(record["screens"].is_array() && record["screens"].empty());
-        QCOMPARE(record["primary_resolution"].get<std::string>(), std::string("UnknownResolution"));
-    }
-
-    void metadata_from_qt()
-    {
-        // Without an application object there are no screens to ask.
-        QCOMPARE(get_display_metadata()["primary_resolution"].get<std::string>(), std::string("UnknownResolution"));
-
-        QTemporaryDir directory;
-        const QString config = directory.filePath(QStringLiteral("screens.json"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"screens":[{"name":"Main","x":0,"y":0,"width":1707,"height":960,"dpr":1.5},
-                                  {"name":"Side","x":1707,"y":0,"width":1280,"height":1024,"dpr":1}]})");
-        file.close();
-        // Relative to the working directory: the platform's options are
-        // separated by colons, which a Windows path holds after its drive.
-        const QString previous_directory = QDir::currentPath();
-        QDir::setCurrent(directory.path());
-        const auto back = qScopeGuard([&previous_directory] { QDir::setCurrent(previous_directory); });
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
-        int argc = 1;
-        char name[] = "tst_backup_names";
-        char* argv[] = {name, nullptr};
-        QGuiApplication app(argc, argv);
-        const auto record = get_display_metadata();
-        QCOMPARE(record["monitor_count"].get<int>(), 2);
-        QCOMPARE(record["screens"][0]["name"].get<std::string>(), std::string("Main"));
-        QCOMPARE(record["screens"][1]["width"].get<int>(), 1280);
-        QCOMPARE(record["primary_resolution"].get<std::string>(), std::string("2560x1440"));
     }
 };
 

@@ -22,6 +22,12 @@ const char* const kDocked =
     R"([{"id": 0, "name": "A", "width": 1920, "height": 1080, "pixel_density": 1.0},
         {"id": 1, "name": "B", "width": 2560, "height": 1440, "pixel_density": 1.25}])";
 
+// The configuration of a record as a backup stores it.
+std::optional<DisplayConfiguration> configuration_of(const json& record)
+{
+    return display_configuration_of(DisplayRecord::from_json(record));
+}
+
 } // namespace
 
 class TestDisplayConfiguration : public QObject {
@@ -54,9 +60,9 @@ private slots:
     {
         QFETCH(json, other);
         QFETCH(bool, same);
-        const auto docked = display_configuration_of(screens(kDocked));
+        const auto docked = configuration_of(screens(kDocked));
         QVERIFY(docked.has_value());
-        QCOMPARE(display_configuration_of(other) == docked, same);
+        QCOMPARE(configuration_of(other) == docked, same);
     }
 
     void unusable_records_data()
@@ -79,12 +85,12 @@ private slots:
     void unusable_records()
     {
         QFETCH(json, record);
-        QVERIFY(!display_configuration_of(record).has_value());
+        QVERIFY(!configuration_of(record).has_value());
     }
 
     void describe_names_sizes_and_scaling()
     {
-        QCOMPARE(display_configuration_of(screens(kDocked))->describe(),
+        QCOMPARE(configuration_of(screens(kDocked))->describe(),
                  QStringLiteral("2 screen(s): 1920x1080, 2560x1440 @125%"));
     }
 
@@ -101,9 +107,9 @@ private slots:
         write(QStringLiteral("2560x1440_20240103_080000.json"), docked);  // named after another primary
         fixture.write_backup(QStringLiteral("1920x1080_20240104_080000.json"), "not json");
         const BackupStore store(fixture.backup_dir());
-        QCOMPARE(newest_backup_for(store, *display_configuration_of(screens(kDocked))),
+        QCOMPARE(newest_backup_for(store, *configuration_of(screens(kDocked))),
                  std::optional<QString>(QStringLiteral("1920x1080_20240101_080000.json")));
-        QCOMPARE(newest_backup_for(store, *display_configuration_of(screens(R"([{"width": 800, "height": 600}])", "800x600"))),
+        QCOMPARE(newest_backup_for(store, *configuration_of(screens(R"([{"width": 800, "height": 600}])", "800x600"))),
                  std::nullopt);
     }
 

@@ -267,7 +267,7 @@ private slots:
             QFAIL(failure.what());
         }
         QVERIFY(!result.success);
-        QCOMPARE(result.display_metadata.value()["monitor_count"].get<int>(), 1);
+        QCOMPARE(result.display_metadata.value().monitor_count.value, std::optional<long long>(1));
         QVERIFY(fixture.messages.last().startsWith(QStringLiteral("✗ Error restoring: ")));
         QVERIFY(!fixture.messages.join('\n').contains(QStringLiteral("✓")));
         QStringList seen;

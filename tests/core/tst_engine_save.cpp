@@ -121,7 +121,7 @@ private slots:
     void unknown_resolution_without_screens()
     {
         EngineFixture fixture({{"A", 1, 1}});
-        fixture.displays = display_metadata_for({}, -1);
+        fixture.displays = DisplayRecord::of_screens({}, -1);
         QVERIFY(fixture.engine().save(fixture.log()));
         QVERIFY(QFile::exists(QDir(fixture.backup_dir()).filePath("UnknownResolution_20240131_093005.json")));
         QCOMPARE(fixture.messages.first(), QStringLiteral("Monitor Resolution: UnknownResolution"));

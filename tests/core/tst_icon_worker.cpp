@@ -69,7 +69,7 @@ private slots:
     void save_refreshes_the_desktop()
     {
         EngineFixture fixture({{"A", 1, 1}, {"B", 2, 2}, {"C", 3, 3}, {"D", 4, 4}});
-        IconWorker worker(QStringLiteral("save"), &fixture.engine(), {}, QStringLiteral("Tag"), 5);
+        IconWorker worker(QStringLiteral("save"), fixture.engine(), {}, QStringLiteral("Tag"), 5);
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(recorder.success);
@@ -92,7 +92,7 @@ private slots:
         platform::SimulatedFaults faults;
         faults.hang_on_broadcast = true;
         fixture.shell.set_faults(faults);
-        IconWorker worker(QStringLiteral("save"), &fixture.engine());
+        IconWorker worker(QStringLiteral("save"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(recorder.success);
@@ -106,7 +106,7 @@ private slots:
         platform::SimulatedFaults faults;
         faults.deny_open_process = true;
         fixture.shell.set_faults(faults);
-        IconWorker worker(QStringLiteral("save"), &fixture.engine());
+        IconWorker worker(QStringLiteral("save"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(!recorder.success);
@@ -119,11 +119,11 @@ private slots:
         EngineFixture fixture({{"A", 1, 1}});
         fixture.write_backup(QStringLiteral("1920x1080_20240131_093005.json"),
                              R"({"display_metadata": {"monitor_count": 2}, "icons": {"A": [5, 6]}})");
-        IconWorker worker(QStringLiteral("restore"), &fixture.engine(), QStringLiteral("1920x1080_20240131_093005.json"));
+        IconWorker worker(QStringLiteral("restore"), fixture.engine(), QStringLiteral("1920x1080_20240131_093005.json"));
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(recorder.success);
-        QCOMPARE(recorder.metadata.value()["monitor_count"].get<int>(), 2);
+        QCOMPARE(recorder.metadata.value().monitor_count.value, std::optional<long long>(2));
         QCOMPARE(fixture.shell.desktop().icons[0].x, 5);
     }
 
@@ -131,7 +131,7 @@ private slots:
     {
         EngineFixture fixture({{"A", 1, 1}});
         fixture.write_backup(QStringLiteral("1920x1080_20240131_093005.json"), "{\"icons\": {\"\xFE\": [5, 6]}}");
-        IconWorker worker(QStringLiteral("restore"), &fixture.engine());
+        IconWorker worker(QStringLiteral("restore"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(!recorder.success);
@@ -142,7 +142,7 @@ private slots:
     void scramble_backs_up_first()
     {
         EngineFixture fixture({{"A", 1, 1}, {"B", 2, 2}, {"C", 3, 3}, {"D", 4, 4}});
-        IconWorker worker(QStringLiteral("scramble"), &fixture.engine());
+        IconWorker worker(QStringLiteral("scramble"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(recorder.success);
@@ -167,7 +167,7 @@ private slots:
         EngineFixture fixture({{"A", 1, 1}});
         fixture.engine();
         QVERIFY(QDir(fixture.backup_dir()).removeRecursively());  // the backup cannot be written
-        IconWorker worker(QStringLiteral("scramble"), &fixture.engine());
+        IconWorker worker(QStringLiteral("scramble"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QVERIFY(!recorder.success);
@@ -178,7 +178,7 @@ private slots:
     void unknown_mode_only_finishes()
     {
         EngineFixture fixture({{"A", 1, 1}});
-        IconWorker worker(QStringLiteral("dance"), &fixture.engine());
+        IconWorker worker(QStringLiteral("dance"), fixture.engine());
         Recorder recorder;
         run(worker, recorder);
         QCOMPARE(recorder.events, QStringList{"finished:0"});
@@ -192,7 +192,7 @@ private slots:
         EngineFixture fixture(many);
         Recorder recorder;
         {
-            auto worker = std::make_unique<IconWorker>(QStringLiteral("save"), &fixture.engine());
+            auto worker = std::make_unique<IconWorker>(QStringLiteral("save"), fixture.engine());
             recorder.watch(*worker);
             worker->start();
         }  // destroyed while saving

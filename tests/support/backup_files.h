@@ -20,7 +20,7 @@ inline QByteArray engine_backup(const QString& description, const std::vector<st
     IconMap map;
     for (const auto& [name, position] : icons)
         map.set(name, position);
-    const auto document = make_backup_document(timestamp, description, metadata_for_resolution(1920, 1080), map);
+    const auto document = make_backup_document(timestamp, description, metadata_for_resolution(1920, 1080).to_json(), map);
     return on_disk(QByteArray::fromStdString(write_json_document(document)));
 }
 

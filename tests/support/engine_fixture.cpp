@@ -15,9 +15,9 @@ platform::SimulatedDesktop desktop_of(const std::vector<Icon>& icons)
     return desktop;
 }
 
-nlohmann::ordered_json metadata_for_resolution(int width, int height)
+DisplayRecord metadata_for_resolution(int width, int height)
 {
-    return display_metadata_for({{QStringLiteral("Screen 1"), QRect(0, 0, width, height), 1.0}}, 0);
+    return DisplayRecord::of_screens({{QStringLiteral("Screen 1"), QRect(0, 0, width, height), 1.0}}, 0);
 }
 
 EngineFixture::EngineFixture(const std::vector<Icon>& icons) : shell(desktop_of(icons))
@@ -36,7 +36,7 @@ IconLayoutManager& EngineFixture::engine()
         EngineEnvironment environment;
         environment.backup_dir = backup_dir();
         environment.clock = [this] { return clock_time; };
-        environment.display_metadata = [this] { return displays; };
+        environment.displays = [this] { return displays; };
         engine_ = std::make_unique<IconLayoutManager>(shell, environment);
     }
     return *engine_;

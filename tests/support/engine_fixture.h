@@ -21,7 +21,7 @@ struct Icon {
 platform::SimulatedDesktop desktop_of(const std::vector<Icon>& icons);
 
 // The display record of one screen with that physical resolution.
-nlohmann::ordered_json metadata_for_resolution(int width, int height);
+DisplayRecord metadata_for_resolution(int width, int height);
 
 class EngineFixture {
 public:
@@ -30,7 +30,7 @@ public:
     platform::SimulatedShell shell;
     QTemporaryDir directory;
     QDateTime clock_time = QDateTime(QDate(2024, 1, 31), QTime(9, 30, 5));
-    nlohmann::ordered_json displays = metadata_for_resolution(1920, 1080);
+    DisplayRecord displays = metadata_for_resolution(1920, 1080);
 
     QString backup_dir() const;
     IconLayoutManager& engine();  // created on first use

@@ -48,7 +48,7 @@ public:
         context.shell = &engine.shell;
         context.engine.backup_dir = engine.backup_dir();
         context.engine.clock = [this] { return engine.clock_time; };
-        context.engine.display_metadata = [this] { return engine.displays; };
+        context.displays = [this] { return engine.displays; };
         context.settings_path = settings_path();
         context.log_path = log_path();
         context.interaction = &interaction;

@@ -20,21 +20,21 @@ namespace {
 const QString kFoundLater = QStringLiteral("2560x1440_20240130_120000.json");
 const QString kLeftName = QStringLiteral("1920x1080_20240131_093005.json");  // the fixture's clock
 
-QByteArray backup_on(const nlohmann::ordered_json& displays, const QString& icons)
+QByteArray backup_on(const DisplayRecord& displays, const QString& icons)
 {
     nlohmann::ordered_json document = nlohmann::ordered_json::object();
     document["timestamp"] = "2024-01-30T12:00:00";
     document["icon_count"] = 3;
-    document["display_metadata"] = displays;
+    document["display_metadata"] = displays.to_json();
     document["icons"] = nlohmann::ordered_json::parse(icons.toStdString());
     return QByteArray::fromStdString(document.dump(4));
 }
 
-nlohmann::ordered_json two_screens()
+DisplayRecord two_screens()
 {
-    return display_metadata_for({{QStringLiteral("Screen 1"), QRect(0, 0, 2560, 1440), 1.0},
-                                 {QStringLiteral("Screen 2"), QRect(2560, 0, 1920, 1080), 1.0}},
-                                0);
+    return DisplayRecord::of_screens({{QStringLiteral("Screen 1"), QRect(0, 0, 2560, 1440), 1.0},
+                                      {QStringLiteral("Screen 2"), QRect(2560, 0, 1920, 1080), 1.0}},
+                                     0);
 }
 
 const QString kDockedIcons = QStringLiteral(R"({"Recycle Bin": [2600, 40], "Documents": [300, 500], "Notes.txt": [900, 100]})");
@@ -166,7 +166,7 @@ private slots:
     void a_burst_leads_to_one_action_and_a_change_undone_to_none()
     {
         open("ask");
-        const nlohmann::ordered_json single = f_->engine.displays;
+        const DisplayRecord single = f_->engine.displays;
         QSignalSpy changed(&window_->display_change().monitor(), &DisplayChangeMonitor::configuration_changed);
         for (int i = 0; i < 5; ++i) {
             f_->engine.displays = i % 2 == 0 ? two_screens() : single;
@@ -237,7 +237,7 @@ private slots:
     {
         open("ask");
         // The newest backup of the single screen already holds the desktop as it is.
-        QVERIFY(window_->manager().save([](const QString&) {}));
+        QVERIFY(window_->manager().save([](const QString&) {}, {}, {}, 0, f_->engine.displays));
         const QStringList before = f_->backups();
         dock();
         QVERIFY(settled());

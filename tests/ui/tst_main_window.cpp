@@ -97,7 +97,7 @@ private slots:
 
     void unknown_resolution_without_screens()
     {
-        f_->engine.displays = nlohmann::ordered_json::object();
+        f_->engine.displays = DisplayRecord::from_json(nlohmann::ordered_json::object());
         const auto window = f_->make_window();
         QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: UnknownResolution"));
     }
@@ -346,9 +346,9 @@ private slots:
         QFETCH(QByteArray, saved_metadata);
         QFETCH(QStringList, warnings);
         QFETCH(QString, log_line);
-        f_->engine.displays = nlohmann::ordered_json::parse(
+        f_->engine.displays = DisplayRecord::from_json(nlohmann::ordered_json::parse(
             R"({"monitor_count": 2, "screens": [{"id": 0, "name": "A", "width": 1920, "height": 1080},
-               {"id": 1, "name": "B", "width": 1280, "height": 1024}], "primary_resolution": "1920x1080"})");
+               {"id": 1, "name": "B", "width": 1280, "height": 1024}], "primary_resolution": "1920x1080"})"));
         QByteArray document = R"({"icons": {"Recycle Bin": [40, 40]})";
         if (!saved_metadata.isEmpty())
             document += ", \"display_metadata\": " + saved_metadata;

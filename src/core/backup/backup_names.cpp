@@ -1,9 +1,7 @@
 #include "core/backup/backup_names.h"
 
 #include <QDate>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTime>
 #include <cmath>
 
@@ -21,13 +19,6 @@ bool is_ascii_digits(QStringView text)
             return false;
     }
     return true;
-}
-
-QString physical_resolution(const QRect& geometry, double ratio)
-{
-    return QStringLiteral("%1x%2")
-        .arg(round_half_even(geometry.width() * ratio))
-        .arg(round_half_even(geometry.height() * ratio));
 }
 
 } // namespace
@@ -88,58 +79,6 @@ std::optional<std::pair<int, int>> parse_resolution_string(const QVariant& value
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return parse_resolution_string(value.toString());
-}
-
-long long round_half_even(double value)
-{
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    auto result = static_cast<long long>(floor);
-    if (fraction > 0.5 || (fraction == 0.5 && (result % 2 != 0)))
-        ++result;
-    return result;
-}
-
-nlohmann::ordered_json display_metadata_for(const QList<ScreenDescription>& screens, int primary)
-{
-    nlohmann::ordered_json record = nlohmann::ordered_json::object();
-    record["monitor_count"] = screens.size();
-    record["screens"] = nlohmann::ordered_json::array();
-    for (int id = 0; id < screens.size(); ++id) {
-        const ScreenDescription& screen = screens[id];
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["id"] = id;
-        entry["name"] = screen.name.toStdString();
-        entry["width"] = round_half_even(screen.geometry.width() * screen.device_pixel_ratio);
-        entry["height"] = round_half_even(screen.geometry.height() * screen.device_pixel_ratio);
-        entry["pixel_density"] = static_cast<double>(screen.device_pixel_ratio);
-        record["screens"].push_back(entry);
-    }
-    QString resolution = QStringLiteral("UnknownResolution");
-    if (!screens.isEmpty() && primary >= 0 && primary < screens.size()) {
-        const ScreenDescription& screen = screens[primary];
-        const double ratio = screen.device_pixel_ratio == 0 ? 1.0 : screen.device_pixel_ratio;
-        resolution = physical_resolution(screen.geometry, ratio);
-    }
-    record["primary_resolution"] = resolution.toStdString();
-    return record;
-}
-
-nlohmann::ordered_json get_display_metadata()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return display_metadata_for({}, -1);
-    const QList<QScreen*> qt_screens = QGuiApplication::screens();
-    QList<ScreenDescription> screens;
-    int primary = -1;
-    for (QScreen* screen : qt_screens) {
-        if (screen == QGuiApplication::primaryScreen())
-            primary = static_cast<int>(screens.size());
-        screens.append({screen->name(), screen->geometry(), screen->devicePixelRatio()});
-    }
-    if (primary < 0 && !screens.isEmpty())
-        primary = 0;
-    return display_metadata_for(screens, primary);
 }
 
 } // namespace tavrino

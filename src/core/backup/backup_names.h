@@ -1,10 +1,7 @@
 #pragma once
-// Backup file names, resolution strings and the record of attached displays.
-#include <QList>
-#include <QRect>
+// Backup file names and resolution strings.
 #include <QString>
 #include <QVariant>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
@@ -24,19 +21,5 @@ QString get_resolution_from_filename(const QString& name);
 // (width, height) for text of the form digits x digits with both non-zero.
 std::optional<std::pair<int, int>> parse_resolution_string(const QVariant& value);
 std::optional<std::pair<int, int>> parse_resolution_string(const QString& text);
-
-// Round to the nearest integer, halves to the even neighbour.
-long long round_half_even(double value);
-
-struct ScreenDescription {
-    QString name;
-    QRect geometry;  // device-independent pixels
-    double device_pixel_ratio = 1.0;
-};
-
-// The display metadata record for these screens; `primary` indexes the list.
-nlohmann::ordered_json display_metadata_for(const QList<ScreenDescription>& screens, int primary);
-// The record for the screens Qt reports now (empty without an application object).
-nlohmann::ordered_json get_display_metadata();
 
 } // namespace tavrino

@@ -9,25 +9,20 @@
 namespace tavrino {
 namespace {
 
-std::optional<long long> positive_integer(const nlohmann::ordered_json& record, const char* key)
+std::optional<long long> positive(const StoredValue<long long>& stored)
 {
-    const auto found = record.find(key);
-    if (found == record.end() || !found->is_number_integer())
+    if (!stored.value || *stored.value <= 0)
         return std::nullopt;
-    const long long value = found->get<long long>();
-    if (value <= 0)
-        return std::nullopt;
-    return value;
+    return stored.value;
 }
 
-std::optional<int> scale_percent_of(const nlohmann::ordered_json& screen)
+std::optional<int> scale_percent_of(const DisplayRecord::Screen& screen)
 {
-    const auto found = screen.find("pixel_density");
-    if (found == screen.end() || found->is_null())
+    if (!screen.pixel_density.present)
         return 100;
-    if (!found->is_number())
+    if (!screen.pixel_density.value)
         return std::nullopt;
-    const double density = found->get<double>();
+    const double density = *screen.pixel_density.value;
     if (!std::isfinite(density) || density <= 0 || density > 100)
         return std::nullopt;
     return static_cast<int>(std::lround(density * 100));
@@ -54,28 +49,22 @@ QString DisplayConfiguration::describe() const
         .arg(sizes.join(QStringLiteral(", ")));
 }
 
-std::optional<DisplayConfiguration> display_configuration_of(const nlohmann::ordered_json& metadata)
+std::optional<DisplayConfiguration> display_configuration_of(const DisplayRecord& record)
 {
-    if (!metadata.is_object())
+    if (record.screens.empty())
         return std::nullopt;
-    const auto screens = metadata.find("screens");
-    if (screens == metadata.end() || !screens->is_array() || screens->empty())
+    if (record.monitor_count.present
+        && (!record.monitor_count.value || *record.monitor_count.value != static_cast<long long>(record.screens.size())))
         return std::nullopt;
-    const auto count = metadata.find("monitor_count");
-    if (count != metadata.end()
-        && (!count->is_number_integer() || count->get<long long>() != static_cast<long long>(screens->size())))
+    if (!record.primary_resolution.value)
         return std::nullopt;
-    const auto primary = metadata.find("primary_resolution");
-    if (primary == metadata.end() || !primary->is_string())
-        return std::nullopt;
-
     DisplayConfiguration configuration;
-    configuration.primary_resolution = QString::fromStdString(primary->get<std::string>());
-    for (const auto& screen : *screens) {
-        if (!screen.is_object())
+    configuration.primary_resolution = *record.primary_resolution.value;
+    for (const DisplayRecord::Screen& screen : record.screens) {
+        if (!screen.is_object)
             return std::nullopt;
-        const auto width = positive_integer(screen, "width");
-        const auto height = positive_integer(screen, "height");
+        const auto width = positive(screen.width);
+        const auto height = positive(screen.height);
         const auto scale = scale_percent_of(screen);
         if (!width || !height || !scale)
             return std::nullopt;

@@ -5,9 +5,10 @@
 // names and their order are left out: docking stations and drivers change
 // those without moving an icon.
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
+
+#include "core/display/display_record.h"
 
 namespace tavrino {
 
@@ -41,6 +42,6 @@ struct DisplayConfiguration {
 // for; nothing when the record lacks a screen list whose every entry has a
 // positive width and height, or its count disagrees with `monitor_count`.
 // A missing `pixel_density` counts as 1.
-std::optional<DisplayConfiguration> display_configuration_of(const nlohmann::ordered_json& metadata);
+std::optional<DisplayConfiguration> display_configuration_of(const DisplayRecord& record);
 
 } // namespace tavrino

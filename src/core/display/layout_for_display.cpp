@@ -18,7 +18,7 @@ std::optional<QString> newest_backup_for(const BackupStore& store, const Display
         if (!candidate || !is_valid_backup(*candidate))
             continue;
         const auto metadata = candidate->find("display_metadata");
-        if (metadata == candidate->end() || display_configuration_of(*metadata) != configuration)
+        if (metadata == candidate->end() || display_configuration_of(DisplayRecord::from_json(*metadata)) != configuration)
             continue;
         if (document)
             *document = std::move(*candidate);

@@ -45,7 +45,7 @@ void LayoutKeeper::refresh()
 void LayoutKeeper::start_read()
 {
     // Screens are asked on this thread; only the shell is read on the other.
-    nlohmann::ordered_json metadata = metadata_();
+    DisplayRecord metadata = metadata_();
     const IconLayoutManager* engine = &engine_;
     thread_.reset(QThread::create([this, engine, metadata = std::move(metadata)]() {
         IconMap icons = engine->get_current_icon_positions();
@@ -56,7 +56,7 @@ void LayoutKeeper::start_read()
     thread_->start(QThread::LowPriority);
 }
 
-void LayoutKeeper::on_read(const IconMap& icons, const nlohmann::ordered_json& metadata)
+void LayoutKeeper::on_read(const IconMap& icons, const DisplayRecord& metadata)
 {
     wait_for_read();  // its last statement has run; let it end before it goes
     thread_.reset();

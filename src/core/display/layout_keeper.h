@@ -12,19 +12,20 @@
 
 #include "core/engine/icon_layout_manager.h"
 #include "core/engine/icon_map.h"
+#include "core/display/display_record.h"
 
 namespace tavrino {
 
 struct KnownLayout {
     IconMap icons;
-    nlohmann::ordered_json metadata;  // the displays the icons were read on
+    DisplayRecord metadata;  // the displays the icons were read on
 };
 
 class LayoutKeeper : public QObject {
     Q_OBJECT
 
 public:
-    using MetadataSource = std::function<nlohmann::ordered_json()>;
+    using MetadataSource = std::function<DisplayRecord()>;
 
     LayoutKeeper(const IconLayoutManager& engine, MetadataSource metadata, QObject* parent = nullptr);
     ~LayoutKeeper() override;
@@ -48,7 +49,7 @@ signals:
 
 private:
     void start_read();
-    void on_read(const IconMap& icons, const nlohmann::ordered_json& metadata);
+    void on_read(const IconMap& icons, const DisplayRecord& metadata);
     void wait_for_read();
 
     const IconLayoutManager& engine_;

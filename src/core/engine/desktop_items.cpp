@@ -24,14 +24,5 @@ void read_item_into(platform::ListViewSession& session, int index, IconMap& icon
         icons.set(name, QPoint(point.x, point.y));
 }
 
-QString primary_resolution_of(const nlohmann::ordered_json& metadata)
-{
-    if (metadata.is_object()) {
-        const auto found = metadata.find("primary_resolution");
-        if (found != metadata.end() && found->is_string())
-            return text_from_utf8(found->get_ref<const std::string&>());
-    }
-    return QStringLiteral("UnknownResolution");
-}
 
 } // namespace tavrino

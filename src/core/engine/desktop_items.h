@@ -14,7 +14,5 @@ QString read_item_name(platform::ListViewSession& session, int index);
 // Reads the item's position and name and stores a non-empty name in `icons`.
 void read_item_into(platform::ListViewSession& session, int index, IconMap& icons);
 
-// `primary_resolution` of a display metadata record, or "UnknownResolution".
-QString primary_resolution_of(const nlohmann::ordered_json& metadata);
 
 } // namespace tavrino

@@ -51,9 +51,11 @@ IconLayoutManager::IconLayoutManager(platform::ShellApi& shell, EngineEnvironmen
     create_backup_directory(store_.directory());
 }
 
-nlohmann::ordered_json IconLayoutManager::current_display_metadata() const
+DisplayRecord IconLayoutManager::displays_now(const std::optional<DisplayRecord>& handed) const
 {
-    return environment_.display_metadata ? environment_.display_metadata() : get_display_metadata();
+    if (handed)
+        return *handed;
+    return environment_.displays ? environment_.displays() : DisplayRecord::of_screens({}, -1);
 }
 
 platform::WindowHandle IconLayoutManager::live_listview(const LogCallback& log_callback) const
@@ -98,14 +100,14 @@ std::optional<QString> IconLayoutManager::free_backup_name(const QString& resolu
     return filename;
 }
 
-std::optional<QString> IconLayoutManager::save_layout(const IconMap& icons, const nlohmann::ordered_json& metadata,
+std::optional<QString> IconLayoutManager::save_layout(const IconMap& icons, const DisplayRecord& displays,
                                                       const QString& description, int max_backup_count,
                                                       const LogCallback& log_callback) const
 {
-    const auto filename = free_backup_name(primary_resolution_of(metadata), log_callback);
+    const auto filename = free_backup_name(displays.primary_resolution_text(), log_callback);
     if (!filename)
         return std::nullopt;
-    const auto document = make_backup_document(format_backup_timestamp(now()), description, metadata, icons);
+    const auto document = make_backup_document(format_backup_timestamp(now()), description, displays.to_json(), icons);
     QString io_error;
     if (!write_backup_document(store_.path_of(*filename), document, &io_error)) {
         if (log_callback)
@@ -137,14 +139,15 @@ IconMap IconLayoutManager::get_current_icon_positions() const
 }
 
 bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCallback& progress_callback,
-                             const QString& description, int max_backup_count) const
+                             const QString& description, int max_backup_count,
+                             const std::optional<DisplayRecord>& displays) const
 {
     const auto log = [&](const QString& message) {
         if (log_callback)
             log_callback(message);
     };
-    const nlohmann::ordered_json metadata = current_display_metadata();
-    const QString resolution = primary_resolution_of(metadata);
+    const DisplayRecord record = displays_now(displays);
+    const QString resolution = record.primary_resolution_text();
     const auto free_name = free_backup_name(resolution, log_callback);
     if (!free_name)
         return false;
@@ -165,7 +168,7 @@ bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCall
             read_item_into(*session, index, icons);
         }
 
-        const auto document = make_backup_document(format_backup_timestamp(now()), description, metadata, icons);
+        const auto document = make_backup_document(format_backup_timestamp(now()), description, record.to_json(), icons);
         QString io_error;
         if (!write_backup_document(store_.path_of(filename), document, &io_error)) {
             log(QCoreApplication::translate("IconLayoutManager", "✗ Error saving (I/O): %1").arg(io_error));

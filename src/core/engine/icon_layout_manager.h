@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "core/backup/backup_store.h"
+#include "core/display/display_record.h"
 #include "core/engine/icon_map.h"
 #include "platform/shell_api.h"
 
@@ -30,13 +31,15 @@ public:
 
 struct RestoreResult {
     bool success = false;
-    std::optional<nlohmann::ordered_json> display_metadata;  // as stored in the backup
+    std::optional<DisplayRecord> display_metadata;  // as stored in the backup
 };
 
 struct EngineEnvironment {
     QString backup_dir;  // empty: Config::BACKUP_DIR()
-    std::function<nlohmann::ordered_json()> display_metadata;  // empty: the screens Qt reports
-    std::function<QDateTime()> clock;                          // empty: the local time now
+    // The displays for an operation not handed its own record; called on the
+    // operation's thread. Empty: no screens known ("UnknownResolution").
+    std::function<DisplayRecord()> displays;
+    std::function<QDateTime()> clock;  // empty: the local time now
 };
 
 class IconLayoutManager {
@@ -49,13 +52,16 @@ public:
 
     IconMap get_current_icon_positions() const;
 
+    // `displays`: the record the window captured for this operation (Qt's
+    // screens are read on the GUI thread only); absent: the environment's.
     bool save(const LogCallback& log_callback, const ProgressCallback& progress_callback = {},
-              const QString& description = {}, int max_backup_count = 0) const;
+              const QString& description = {}, int max_backup_count = 0,
+              const std::optional<DisplayRecord>& displays = std::nullopt) const;
 
     // Writes `icons` as a backup made on the displays `metadata` describes,
     // named after their primary resolution; the file name, or nothing after
     // a message to the log.
-    std::optional<QString> save_layout(const IconMap& icons, const nlohmann::ordered_json& metadata,
+    std::optional<QString> save_layout(const IconMap& icons, const DisplayRecord& displays,
                                        const QString& description, int max_backup_count,
                                        const LogCallback& log_callback) const;
 
@@ -63,12 +69,17 @@ public:
     // used as it is); empty restores the newest backup. Throws
     // BackupEncodingError when the file is not UTF-8 text.
     RestoreResult restore(const LogCallback& log_callback, const QString& filename = {},
-                          const ProgressCallback& progress_callback = {}, bool enable_scaling = false) const;
+                          const ProgressCallback& progress_callback = {}, bool enable_scaling = false,
+                          const std::optional<DisplayRecord>& displays = std::nullopt) const;
 
     // Moves every item to a random place on the virtual screen; true when all were moved.
     bool scramble_icons(const LogCallback& log_callback, const ProgressCallback& progress_callback = {}) const;
 
-    // The shell this engine talks to (the worker refreshes the desktop through it).
+    // Makes the shell repaint the desktop's icons (after a save); false,
+    // with a warning in the log, when the shell refused.
+    bool refresh_desktop(const LogCallback& log_callback) const;
+
+    // The shell this engine talks to.
     platform::ShellApi& shell() const { return shell_; }
 
     QStringList get_all_backup_filenames() const { return store_.get_all_backup_filenames(); }
@@ -82,7 +93,7 @@ public:
     }
 
 private:
-    nlohmann::ordered_json current_display_metadata() const;
+    DisplayRecord displays_now(const std::optional<DisplayRecord>& handed) const;
     // A name for a backup made now, never one already taken.
     std::optional<QString> free_backup_name(const QString& resolution, const LogCallback& log_callback) const;
     // The list view's handle, found again (with a note in the log) when the
@@ -95,5 +106,9 @@ private:
     BackupStore store_;
     mutable std::atomic<platform::WindowHandle> hwnd_listview_{0};
 };
+
+// Closes the console window the program was started with, unless another
+// process shares it (a terminal the user typed the command in).
+void close_own_console_window(platform::ShellApi& shell);
 
 } // namespace tavrino

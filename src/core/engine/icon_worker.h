@@ -2,36 +2,44 @@
 // IconWorker: runs one save, restore or scramble of an engine on its own
 // thread and reports through queued signals, the finished signal last and
 // exactly once. Destroying a worker waits for its thread, so a worker can
-// never be deleted while it runs.
+// never be deleted while it runs. It is handed everything it needs on the
+// constructing thread: the engine, and the displays as the window read them.
 #include <QString>
 #include <QThread>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/display/display_record.h"
 #include "core/engine/icon_layout_manager.h"
 
 namespace tavrino {
 
-using MaybeMetadata = std::optional<nlohmann::ordered_json>;
+// The display record stored in a restored backup, if it has one.
+using MaybeMetadata = std::optional<DisplayRecord>;
+
+struct IconWorkerTask {
+    QString mode;  // "save", "restore" or "scramble"
+    QString filename;
+    QString description;
+    int max_backup_count = 0;
+    bool enable_scaling = false;
+    std::optional<DisplayRecord> displays;  // absent: the engine's environment decides
+};
 
 class IconWorker : public QThread {
     Q_OBJECT
 
 public:
-    // Without `manager`, the worker creates its own engine on the native
-    // shell here, on the constructing thread; EngineCreationError reaches the caller.
-    explicit IconWorker(QString mode, const IconLayoutManager* manager = nullptr, QString filename = {},
-                        QString description = {}, int max_backup_count = 0, bool enable_scaling = false,
-                        QObject* parent = nullptr);
+    IconWorker(const IconLayoutManager& manager, IconWorkerTask task, QObject* parent = nullptr);
+    IconWorker(QString mode, const IconLayoutManager& manager, QString filename = {}, QString description = {},
+               int max_backup_count = 0, bool enable_scaling = false, QObject* parent = nullptr);
     ~IconWorker() override;
 
-    QString mode() const { return mode_; }
-    QString filename() const { return filename_; }
-    QString description() const { return description_; }
-    int max_backup_count() const { return max_backup_count_; }
-    bool enable_scaling() const { return enable_scaling_; }
-    const IconLayoutManager& manager() const { return *manager_; }
+    QString mode() const { return task_.mode; }
+    QString filename() const { return task_.filename; }
+    QString description() const { return task_.description; }
+    int max_backup_count() const { return task_.max_backup_count; }
+    bool enable_scaling() const { return task_.enable_scaling; }
+    const IconLayoutManager& manager() const { return manager_; }
 
 signals:
     void log_signal(const QString& message);
@@ -43,16 +51,10 @@ protected:
 
 private:
     bool run_save();
-    void refresh_desktop();
     bool run_scramble();
 
-    QString mode_;
-    QString filename_;
-    QString description_;
-    int max_backup_count_;
-    bool enable_scaling_;
-    std::unique_ptr<IconLayoutManager> own_manager_;
-    const IconLayoutManager* manager_;
+    IconWorkerTask task_;
+    const IconLayoutManager& manager_;
 };
 
 } // namespace tavrino

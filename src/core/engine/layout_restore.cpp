@@ -78,7 +78,8 @@ QString description_text(const nlohmann::ordered_json& document)
 } // namespace
 
 RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const QString& filename,
-                                         const ProgressCallback& progress_callback, bool enable_scaling) const
+                                         const ProgressCallback& progress_callback, bool enable_scaling,
+                                         const std::optional<DisplayRecord>& displays) const
 {
     const auto log = [&](const QString& message) {
         if (log_callback)
@@ -129,13 +130,13 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     RestoreResult result;
     const auto metadata = document.find("display_metadata");
     if (metadata != document.end() && !metadata->is_null())
-        result.display_metadata = *metadata;
+        result.display_metadata = DisplayRecord::from_json(*metadata);
 
     log(QCoreApplication::translate("IconLayoutManager", "Restoring layout (saved: %1)").arg(parsed.readable_date));
     log(QCoreApplication::translate("IconLayoutManager", "  Description: %1").arg(description_text(document)));
 
     Scaling scaling;
-    const auto current = parse_resolution_string(primary_resolution_of(current_display_metadata()));
+    const auto current = parse_resolution_string(displays_now(displays).primary_resolution_text());
     const auto saved = parse_resolution_string(parsed.resolution);
     if (!enable_scaling) {
         if (current != saved)

@@ -1,14 +1,11 @@
 #include "core/os/native_shell.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 #include <memory>
 
 #include "core/settings/config.h"
 #include "core/os/file_locations.h"
-#include "core/backup/backup_names.h"
 
 #ifdef Q_OS_WIN
 #include "platform/win32/win32_shell.h"
@@ -29,7 +26,7 @@ QString simulated_desktop_path()
 
 #ifdef Q_OS_WIN
 
-platform::ShellApi& native_shell()
+platform::ShellApi& native_shell(const QRect&, const QRect&)
 {
     static platform::Win32Shell shell;
     return shell;
@@ -39,17 +36,6 @@ platform::ShellApi& native_shell()
 
 namespace {
 
-// Physical pixels, as GetSystemMetrics reports them to a DPI-aware program.
-QRect physical(const QScreen* screen)
-{
-    const QRect geometry = screen->geometry();
-    const double ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
-    return QRect(static_cast<int>(round_half_even(geometry.x() * ratio)),
-                 static_cast<int>(round_half_even(geometry.y() * ratio)),
-                 static_cast<int>(round_half_even(geometry.width() * ratio)),
-                 static_cast<int>(round_half_even(geometry.height() * ratio)));
-}
-
 platform::ScreenRect to_screen_rect(const QRect& rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -57,17 +43,10 @@ platform::ScreenRect to_screen_rect(const QRect& rect)
 
 } // namespace
 
-platform::ShellApi& native_shell()
+platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& primary_screen)
 {
-    static const std::unique_ptr<platform::SimulatedShell> shell = [] {
-        QRect virtual_screen(0, 0, 1920, 1080);
-        QRect primary = virtual_screen;
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
-            primary = physical(QGuiApplication::primaryScreen());
-            virtual_screen = QRect();
-            for (const QScreen* screen : QGuiApplication::screens())
-                virtual_screen = virtual_screen.united(physical(screen));
-        }
+    static const std::unique_ptr<platform::SimulatedShell> shell = [&] {
+        const QRect primary = primary_screen.isValid() ? primary_screen : virtual_screen;
         auto simulated = std::make_unique<platform::SimulatedShell>(platform::SimulatedDesktop{},
                                                                     to_screen_rect(virtual_screen));
         if (attach_running_desktop(*simulated))

@@ -1,14 +1,18 @@
 #pragma once
 // The shell this process talks to: the real one on Windows; elsewhere the
 // simulated shell, whose desktop is kept in a file between runs.
+#include <QRect>
 #include <QString>
 
 #include "platform/shell_api.h"
 
 namespace tavrino {
 
-// Created on first use and kept for the life of the process.
-platform::ShellApi& native_shell();
+// Created on first use and kept for the life of the process. Off Windows the
+// list view spans `virtual_screen` (physical pixels) and a desktop made up
+// for it puts its icons on `primary` (default: the virtual screen); the
+// entry point reads both from Qt's screens. Later calls ignore them.
+platform::ShellApi& native_shell(const QRect& virtual_screen = QRect(0, 0, 1920, 1080), const QRect& primary = QRect());
 
 // Where the simulated desktop lives: $TAVRINO_SIM_DESKTOP, or
 // simulated_desktop.json in the data directory (beside the executable of a

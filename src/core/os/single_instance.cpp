@@ -2,7 +2,7 @@
 
 #include <QSharedMemory>
 
-#include "platform/win32_constants.h"
+#include "platform/named_mutex.h"
 
 namespace tavrino {
 
@@ -33,11 +33,10 @@ std::unique_ptr<SingleInstanceLock> ensure_single_instance(platform::ShellApi* m
                                                            const QString& segment_key)
 {
     if (mutex_api) {
-        const platform::MutexHandle mutex = mutex_api->create_mutex(true, SINGLE_INSTANCE_MUTEX_NAME);
-        if (mutex != 0) {
-            if (mutex_api->get_last_error() != win32::ERROR_ALREADY_EXISTS)
-                return std::make_unique<SingleInstanceLock>(*mutex_api, mutex);
-            mutex_api->close_handle(mutex);
+        const platform::NamedMutex mutex = platform::acquire_named_mutex(*mutex_api, SINGLE_INSTANCE_MUTEX_NAME);
+        if (mutex.outcome == platform::NamedMutex::Outcome::Created)
+            return std::make_unique<SingleInstanceLock>(*mutex_api, mutex.handle);
+        if (mutex.outcome == platform::NamedMutex::Outcome::AlreadyExists) {
             if (warn)
                 warn();
             return nullptr;

@@ -3,7 +3,6 @@
 // data files delivered with it.
 #include <QString>
 
-#include "platform/win32_constants.h"
 
 namespace tavrino {
 
@@ -28,16 +27,6 @@ struct Config {
     static constexpr int DISPLAY_SETTLE_MS = 2000;
     // How often the last known layout is read again while nothing happens.
     static constexpr int LAYOUT_REFRESH_MS = 5 * 60 * 1000;
-};
-
-struct Win32Constants {
-    static constexpr std::uint32_t LVM_GETITEMCOUNT = win32::LVM_GETITEMCOUNT;
-    static constexpr std::uint32_t LVM_GETITEMTEXTW = win32::LVM_GETITEMTEXTW;
-    static constexpr std::uint32_t LVM_GETITEMPOSITION = win32::LVM_GETITEMPOSITION;
-    static constexpr std::uint32_t LVM_SETITEMPOSITION = win32::LVM_SETITEMPOSITION;
-    static constexpr std::uint32_t MEM_COMMIT = win32::MEM_COMMIT;
-    static constexpr std::uint32_t MEM_RELEASE = win32::MEM_RELEASE;
-    static constexpr std::uint32_t PAGE_READWRITE = win32::PAGE_READWRITE;
 };
 
 // Remembers the program path as the process was started (argv[0]); call it

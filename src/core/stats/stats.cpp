@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/backup/backup_file.h"
+#include "core/display/display_record.h"
 #include "core/backup/backup_reader.h"
 #include "core/stats/backup_summarizer.h"
 #include "core/json/exact_text.h"

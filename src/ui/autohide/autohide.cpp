@@ -255,8 +255,9 @@ void on_autohide_timeout(MainWindow& window)
 void start_autohide_backup(MainWindow& window)
 {
     window._autohide_backup_pending = false;
-    auto* worker = new IconWorker(QStringLiteral("save"), &window.manager(), {}, QCoreApplication::translate("MainWindow", "Auto-Hide Backup"),
-                                  read_int_setting(window.settings(), SettingsKeys::CLEANUP_LIMIT));
+    IconWorkerTask task{QStringLiteral("save"), {}, QCoreApplication::translate("MainWindow", "Auto-Hide Backup"),
+                        read_int_setting(window.settings(), SettingsKeys::CLEANUP_LIMIT), false, window.current_displays()};
+    auto* worker = new IconWorker(window.manager(), std::move(task));
     QObject::connect(worker, &IconWorker::log_signal, &window,
                      [&window](const QString& line) { window.log(QStringLiteral("  ") + line); });
     QObject::connect(worker, &IconWorker::finished_signal, &window,

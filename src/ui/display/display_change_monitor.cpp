@@ -53,7 +53,7 @@ void DisplayChangeMonitor::settle_now()
 
 void DisplayChangeMonitor::settle()
 {
-    nlohmann::ordered_json now = metadata_();
+    DisplayRecord now = metadata_();
     const auto before = display_configuration_of(settled_metadata_);
     const auto after = display_configuration_of(now);
     // A record that stands for no configuration (no screens at all, as while
@@ -61,7 +61,7 @@ void DisplayChangeMonitor::settle()
     // with the configuration before it.
     if (!after)
         return;
-    nlohmann::ordered_json previous = std::exchange(settled_metadata_, std::move(now));
+    DisplayRecord previous = std::exchange(settled_metadata_, std::move(now));
     if (before != after)
         emit configuration_changed(previous, settled_metadata_);
 }

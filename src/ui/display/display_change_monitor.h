@@ -18,7 +18,7 @@ class DisplayChangeMonitor : public QObject {
     Q_OBJECT
 
 public:
-    using MetadataSource = std::function<nlohmann::ordered_json()>;
+    using MetadataSource = std::function<DisplayRecord()>;
 
     // `metadata` describes the displays now, as a backup records them.
     DisplayChangeMonitor(MetadataSource metadata, int settle_ms, QObject* parent = nullptr);
@@ -27,7 +27,7 @@ public:
     void watch_screens();
 
     // The displays as last settled, and the configuration they stand for.
-    const nlohmann::ordered_json& settled_metadata() const { return settled_metadata_; }
+    const DisplayRecord& settled_metadata() const { return settled_metadata_; }
 
 public slots:
     // Something about the screens changed: (re)starts the settle time.
@@ -41,7 +41,7 @@ signals:
     void change_noticed();
     // The settled configuration differs from the one before. Both records
     // are display metadata as backups hold them.
-    void configuration_changed(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after);
+    void configuration_changed(const DisplayRecord& before, const DisplayRecord& after);
 
 private:
     void settle();
@@ -49,7 +49,7 @@ private:
 
     MetadataSource metadata_;
     QTimer settle_timer_;
-    nlohmann::ordered_json settled_metadata_;
+    DisplayRecord settled_metadata_;
 };
 
 } // namespace tavrino

@@ -12,7 +12,7 @@
 namespace tavrino {
 namespace {
 
-QString describe(const nlohmann::ordered_json& metadata)
+QString describe(const DisplayRecord& metadata)
 {
     const auto configuration = display_configuration_of(metadata);
     return configuration ? configuration->describe()
@@ -46,7 +46,7 @@ QString display_change_mode_name(DisplayChangeMode mode)
 DisplayChangeResponse::DisplayChangeResponse(MainWindow& window, int settle_ms, int refresh_ms)
     : window_(window)
 {
-    const auto metadata = [&window] { return window.current_display_metadata(); };
+    const auto metadata = [&window] { return window.current_displays(); };
     monitor_ = std::make_unique<DisplayChangeMonitor>(metadata, settle_ms);
     keeper_ = std::make_unique<LayoutKeeper>(window.manager(), metadata);
     connect(monitor_.get(), &DisplayChangeMonitor::change_noticed, this, &DisplayChangeResponse::on_change_noticed);
@@ -109,8 +109,8 @@ void DisplayChangeResponse::on_change_noticed()
         keeper_->hold();
 }
 
-void DisplayChangeResponse::on_configuration_changed(const nlohmann::ordered_json& before,
-                                                     const nlohmann::ordered_json& after)
+void DisplayChangeResponse::on_configuration_changed(const DisplayRecord& before,
+                                                     const DisplayRecord& after)
 {
     const DisplayChangeMode current = mode();
     if (current != DisplayChangeMode::Off) {
@@ -126,7 +126,7 @@ void DisplayChangeResponse::on_configuration_changed(const nlohmann::ordered_jso
         refresh_when_idle();
 }
 
-void DisplayChangeResponse::respond(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after,
+void DisplayChangeResponse::respond(const DisplayRecord& before, const DisplayRecord& after,
                                     DisplayChangeMode mode)
 {
     window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Displays changed: %1 → %2")
@@ -173,7 +173,7 @@ void DisplayChangeResponse::respond(const nlohmann::ordered_json& before, const 
     window_.start_restore_specific(*match);
 }
 
-void DisplayChangeResponse::keep_layout_being_left(const nlohmann::ordered_json& before)
+void DisplayChangeResponse::keep_layout_being_left(const DisplayRecord& before)
 {
     const auto& known = keeper_->known();
     const auto left = display_configuration_of(before);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include "core/display/display_record.h"
 #include <optional>
 
 namespace tavrino {
@@ -45,9 +45,9 @@ public slots:
 
 private:
     void on_change_noticed();
-    void on_configuration_changed(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after);
-    void respond(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after, DisplayChangeMode mode);
-    void keep_layout_being_left(const nlohmann::ordered_json& before);
+    void on_configuration_changed(const DisplayRecord& before, const DisplayRecord& after);
+    void respond(const DisplayRecord& before, const DisplayRecord& after, DisplayChangeMode mode);
+    void keep_layout_being_left(const DisplayRecord& before);
     void refresh_when_idle();
     bool icons_hidden() const;
 

@@ -29,7 +29,7 @@
 #include "build_addresses.h"
 #include "core/settings/config.h"
 #include "core/os/file_locations.h"
-#include "core/os/native_shell.h"
+#include "ui/display/screens_now.h"
 #include "core/settings/settings_keys.h"
 #include "ui/about/about_dialogs.h"
 #include "ui/display/display_change_response.h"
@@ -87,19 +87,14 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
     releases_url_ = context_.releases_url.isEmpty() ? update_config_.releases_url.toString() : context_.releases_url;
 
     // 1. The engine finds the desktop list view now; without one the window cannot exist.
-    platform::ShellApi& shell = context_.shell ? *context_.shell : native_shell();
+    if (!context_.shell)
+        throw EngineCreationError("no shell was handed to the window");
+    platform::ShellApi& shell = *context_.shell;
     manager_ = std::make_unique<IconLayoutManager>(shell, context_.engine);
     visibility_manager_ = std::make_unique<DesktopVisibilityManager>(shell);
 
     // 2. The resolution shown in the status label; never refreshed.
-    const nlohmann::ordered_json metadata =
-        context_.engine.display_metadata ? context_.engine.display_metadata() : get_display_metadata();
-    current_resolution_ = QStringLiteral("UnknownResolution");
-    if (metadata.is_object()) {
-        const auto found = metadata.find("primary_resolution");
-        if (found != metadata.end() && found->is_string())
-            current_resolution_ = QString::fromStdString(found->get<std::string>());
-    }
+    current_resolution_ = current_displays().primary_resolution_text();
 
     // 3. The window's own settings object and the log file.
     settings_ = std::make_unique<QSettings>(in_settings_directory(context_.settings_path, "settings.ini"),
@@ -689,9 +684,9 @@ void MainWindow::show_message(MessageIcon icon, const QString& title, const QStr
     interaction_->message(this, icon, title, text);
 }
 
-nlohmann::ordered_json MainWindow::current_display_metadata() const
+DisplayRecord MainWindow::current_displays() const
 {
-    return context_.engine.display_metadata ? context_.engine.display_metadata() : get_display_metadata();
+    return context_.displays ? context_.displays() : get_display_metadata();
 }
 
 double MainWindow::monotonic_now() const

@@ -48,8 +48,11 @@ struct TrayNotification {
 // Everything the window talks to, so tests can run it on the simulated shell
 // with a private application directory and scripted answers.
 struct MainWindowContext {
-    platform::ShellApi* shell = nullptr;  // null: the native shell
-    EngineEnvironment engine;             // backup directory, displays, wall clock
+    platform::ShellApi* shell = nullptr;  // required: the entry point chooses it
+    EngineEnvironment engine;             // backup directory, wall clock
+    // The displays now, read on the GUI thread and handed to each operation;
+    // empty: the screens Qt reports.
+    std::function<DisplayRecord()> displays;
     QString settings_path;                // empty: settings.ini in the settings directory
     QString log_path;                     // empty: history.log in the settings directory
     UserInteraction* interaction = nullptr;  // null: the real dialogs
@@ -183,8 +186,8 @@ public:
     void show_tray_message(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                            int duration_ms);
     double monotonic_now() const;
-    // The displays now, as a backup records them.
-    nlohmann::ordered_json current_display_metadata() const;
+    // The displays now, as a backup records them (GUI thread).
+    DisplayRecord current_displays() const;
     DisplayChangeResponse& display_change() { return *display_change_; }
     // Shows the restore preview of `filename` and restores it when confirmed.
     void preview_and_restore(const QString& filename);

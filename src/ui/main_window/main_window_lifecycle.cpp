@@ -14,7 +14,6 @@
 #include "core/settings/config.h"
 #include "core/settings/settings_keys.h"
 #include "ui/main_window/main_window.h"
-#include "platform/win32_constants.h"
 #include "ui/common/theme.h"
 #include "core/backup/backup_names.h"
 #include "core/logging/logging_config.h"
@@ -170,13 +169,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         tray_icon->hide();
     // The console's window is closed only when nobody else uses it: a program
     // started from a terminal must not close the user's terminal.
-    platform::ShellApi& shell = manager_->shell();
-    try {
-        const platform::WindowHandle console = shell.get_console_window();
-        if (console && shell.get_console_process_count() == 1)
-            shell.post_message(console, win32::WM_CLOSE, 0, 0);
-    } catch (...) {
-    }
+    close_own_console_window(manager_->shell());
     QCoreApplication::quit();
 }
 
@@ -205,7 +198,7 @@ void MainWindow::_run_final_cleanup()
     QCoreApplication::processEvents();
     const QString prefix = QCoreApplication::translate("MainWindow", "Auto-Save Log");
     manager_->save([&prefix](const QString& message) { write_stdout(prefix + QStringLiteral(": ") + message + u'\n'); },
-                   {}, QCoreApplication::translate("MainWindow", "Auto-Save on Exit"), limit);
+                   {}, QCoreApplication::translate("MainWindow", "Auto-Save on Exit"), limit, current_displays());
     progress.close();
 }
 

@@ -23,30 +23,10 @@ QString mode_title(const QString& mode)
 
 // A member of a display record, read only when it has the expected type:
 // backups may come from anywhere, and a wrong type counts as missing.
-std::optional<long long> integer_member(const nlohmann::ordered_json& record, const char* key)
-{
-    if (!record.is_object())
-        return std::nullopt;
-    const auto found = record.find(key);
-    if (found == record.end() || !found->is_number_integer())
-        return std::nullopt;
-    return found->get<long long>();
-}
-
-nlohmann::ordered_json screens_of(const nlohmann::ordered_json& record)
-{
-    if (record.is_object()) {
-        const auto found = record.find("screens");
-        if (found != record.end() && found->is_array())
-            return *found;
-    }
-    return nlohmann::ordered_json::array();
-}
-
 // Width and height of a screen entry; anything else compares as missing.
-std::pair<std::optional<long long>, std::optional<long long>> screen_size(const nlohmann::ordered_json& screen)
+std::pair<std::optional<long long>, std::optional<long long>> screen_size(const DisplayRecord::Screen& screen)
 {
-    return {integer_member(screen, "width"), integer_member(screen, "height")};
+    return {screen.width.value, screen.height.value};
 }
 
 } // namespace
@@ -133,8 +113,9 @@ void MainWindow::start_worker(const QString& mode, const QString& filename, cons
         _autohide_worker->wait();
     const int limit = read_int_setting(*settings_, SettingsKeys::CLEANUP_LIMIT);
     const bool scaling = read_bool_setting(*settings_, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
-    auto* started = new IconWorker(mode, manager_.get(), filename, description, mode == QLatin1String("save") ? limit : 0,
-                                   mode == QLatin1String("restore") && scaling);
+    IconWorkerTask task{mode, filename, description, mode == QLatin1String("save") ? limit : 0,
+                        mode == QLatin1String("restore") && scaling, current_displays()};
+    auto* started = new IconWorker(*manager_, std::move(task));
     connect(started, &IconWorker::log_signal, this, &MainWindow::log);
     connect(started, &IconWorker::progress_signal, this, &MainWindow::update_progress);
     connect(started, &IconWorker::finished_signal, this,
@@ -198,12 +179,11 @@ void MainWindow::on_operation_finished(const QString& mode, bool success, const 
 
 void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
 {
-    if (!saved_metadata || saved_metadata->is_null() || saved_metadata->empty())
+    if (!saved_metadata || saved_metadata->empty)
         return;
-    const nlohmann::ordered_json current =
-        context_.engine.display_metadata ? context_.engine.display_metadata() : get_display_metadata();
-    const auto saved_count = integer_member(*saved_metadata, "monitor_count");
-    const auto current_count = integer_member(current, "monitor_count");
+    const DisplayRecord current = current_displays();
+    const std::optional<long long> saved_count = saved_metadata->monitor_count.value;
+    const std::optional<long long> current_count = current.monitor_count.value;
     if (!saved_count || !current_count) {
         log(QCoreApplication::translate("MainWindow", "⚠ Warning: Display metadata missing or incomplete."));
         return;
@@ -220,8 +200,8 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
                          .arg(*current_count));
         return;
     }
-    const nlohmann::ordered_json saved_screens = screens_of(*saved_metadata);
-    const nlohmann::ordered_json current_screens = screens_of(current);
+    const std::vector<DisplayRecord::Screen>& saved_screens = saved_metadata->screens;
+    const std::vector<DisplayRecord::Screen>& current_screens = current.screens;
     if (saved_screens.size() != current_screens.size())
         return;
     for (std::size_t i = 0; i < saved_screens.size(); ++i) {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/backup/backup_names.h"
+#include "core/display/display_record.h"
 
 namespace tavrino {
 namespace {
