@@ -65,7 +65,7 @@ private slots:
         const QStringList backups = QDir(backup_dir()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         QVERIFY(!backups.isEmpty());
         RestorePreviewDialog dialog(backups.last(), manager);
-        QCOMPARE(dialog.counts().will_move, qEnvironmentVariableIntValue("TAVRINO_LIVE_WILL_MOVE"));
+        QCOMPARE(dialog.plan().will_move, qEnvironmentVariableIntValue("TAVRINO_LIVE_WILL_MOVE"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(200);

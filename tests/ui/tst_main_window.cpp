@@ -240,12 +240,12 @@ private slots:
         desktop.icons[1].y = 102;
         f_->engine.shell.set_desktop(desktop);
 
-        RestoreCounts seen;
+        RestorePlan seen;
         f_->interaction.dialog_handler = [&](QDialog& dialog) {
             auto* preview = qobject_cast<RestorePreviewDialog*>(&dialog);
             if (!preview)
                 return int(QDialog::Rejected);
-            seen = preview->counts();
+            seen = preview->plan();
             return int(QDialog::Accepted);
         };
         window->btn_restore_latest->click();
@@ -615,7 +615,7 @@ private slots:
         desktop.icons[0].y = 500;
         desktop.icons.push_back({u"New folder", 600, 300});
         f_->engine.shell.set_desktop(desktop);
-        RestorePreviewDialog preview(backups().first(), window->manager(), window.get());
+        RestorePreviewDialog preview(backups().first(), window->manager(), window->restore_settings(), window.get());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview") + suffix));

@@ -15,35 +15,6 @@ class TestRestorePreview : public QObject {
     Q_OBJECT
 
 private slots:
-    void counts_data()
-    {
-        QTest::addColumn<QPointF>("saved");
-        QTest::addColumn<QPointF>("now");
-        QTest::addColumn<int>("will_move");
-        QTest::newRow("same") << QPointF(100, 100) << QPointF(100, 100) << 0;
-        QTest::newRow("4 px both") << QPointF(100, 100) << QPointF(104, 96) << 0;
-        QTest::newRow("5 px in x") << QPointF(100, 100) << QPointF(105, 100) << 1;
-        QTest::newRow("5 px in y") << QPointF(100, 100) << QPointF(100, 95) << 1;
-        QTest::newRow("4.5 px") << QPointF(100, 100) << QPointF(104.5, 100) << 1;
-    }
-
-    void counts()
-    {
-        QFETCH(QPointF, saved);
-        QFETCH(QPointF, now);
-        QFETCH(int, will_move);
-        PreviewIcons saved_icons;
-        saved_icons.add(QStringLiteral("A"), saved);
-        saved_icons.add(QStringLiteral("Gone"), QPointF(1, 1));
-        PreviewIcons current;
-        current.add(QStringLiteral("New"), QPointF(300, 300));
-        current.add(QStringLiteral("A"), now);
-        const RestoreCounts counts = classify_restore(saved_icons, current);
-        QCOMPARE(counts.will_move, will_move);
-        QCOMPARE(counts.in_place, 1 - will_move);
-        QCOMPARE(counts.not_on_desktop, 1);  // "New" counts nowhere
-    }
-
     void reading_data()
     {
         QTest::addColumn<QString>("name");
@@ -113,9 +84,9 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Confirm Restore — Live Preview"));
         QCOMPARE(dialog.minimumSize(), QSize(900, 580));
         QCOMPARE(dialog.size(), QSize(1000, 640));
-        QCOMPARE(dialog.counts().in_place, 1);
-        QCOMPARE(dialog.counts().will_move, 1);
-        QCOMPARE(dialog.counts().not_on_desktop, 1);
+        QCOMPARE(dialog.plan().in_place, 1);
+        QCOMPARE(dialog.plan().will_move, 1);
+        QCOMPARE(dialog.plan().not_on_desktop, 1);
 
         // Pairs apart by two non-breaking spaces, the items of the summary by three.
         QVERIFY(dialog.info_label()->text().contains(QStringLiteral("&nbsp;&nbsp;<b>Resolution:</b>")));
@@ -130,6 +101,51 @@ private slots:
         QCOMPARE(dialog.preview()->canvas()->clock_time(), QStringLiteral("09:30"));
         QCOMPARE(dialog.preview()->canvas()->clock_date(), QStringLiteral("31/01/2024"));
         QCOMPARE(dialog.preview()->canvas()->resolution(), QSize(1920, 1080));
+    }
+
+    // With adaptive scaling on and a backup of another resolution, what the
+    // preview counts and draws is what the restore then writes.
+    void preview_shows_what_the_restore_writes()
+    {
+        EngineFixture fixture({{QStringLiteral("A"), 200, 100}, {QStringLiteral("B"), 1001, 751},
+                               {QStringLiteral("C"), 5, 5}, {QStringLiteral("Only here"), 30, 30}});
+        fixture.displays = test::metadata_for_resolution(2560, 1440);
+        const QString name = QStringLiteral("1280x720_20240131_093005.json");
+        // Doubled: A goes to (200, 100) and is in place, B to (1000, 750) within
+        // 4 px, C to (601, 401) and moves; D is not on the desktop.
+        fixture.write_backup(name, R"({"icons": {"A": [100, 50], "B": [500.3, 375.4], "C": [300.7, 200.9], "D": [7, 7]}})");
+        const RestoreSettings settings{true, QStringLiteral("2560x1440")};
+        RestorePreviewDialog dialog(name, fixture.engine(), settings);
+        QCOMPARE(dialog.plan().will_move, 1);
+        QCOMPARE(dialog.plan().in_place, 2);
+        QCOMPARE(dialog.plan().not_on_desktop, 1);
+        QCOMPARE(dialog.data().saved.value(QStringLiteral("C")), std::optional<QPointF>(QPointF(601, 401)));
+        QCOMPARE(dialog.preview()->canvas()->resolution(), QSize(2560, 1440));
+
+        QVERIFY(fixture.engine().restore(fixture.log(), name, {}, true).success);
+        const IconMap after = fixture.engine().get_current_icon_positions();
+        for (const auto& [icon, target] : dialog.data().saved.entries()) {
+            if (const auto now = after.value(icon))
+                QCOMPARE(QPointF(*now), target);
+        }
+        QCOMPARE(after.value(QStringLiteral("A")), std::optional<QPoint>(QPoint(200, 100)));
+        QCOMPARE(after.value(QStringLiteral("C")), std::optional<QPoint>(QPoint(601, 401)));
+        QCOMPARE(after.value(QStringLiteral("Only here")), std::optional<QPoint>(QPoint(30, 30)));
+    }
+
+    // Without the preference the saved positions are shown and written as they are.
+    void preview_without_scaling_shows_the_saved_positions()
+    {
+        EngineFixture fixture({{QStringLiteral("C"), 5, 5}});
+        fixture.displays = test::metadata_for_resolution(2560, 1440);
+        const QString name = QStringLiteral("1280x720_20240131_093005.json");
+        fixture.write_backup(name, R"({"icons": {"C": [300, 200]}})");
+        RestorePreviewDialog dialog(name, fixture.engine(), RestoreSettings{false, QStringLiteral("2560x1440")});
+        QCOMPARE(dialog.data().saved.value(QStringLiteral("C")), std::optional<QPointF>(QPointF(300, 200)));
+        QCOMPARE(dialog.preview()->canvas()->resolution(), QSize(1280, 720));
+        QVERIFY(fixture.engine().restore(fixture.log(), name, {}, false).success);
+        QCOMPARE(fixture.engine().get_current_icon_positions().value(QStringLiteral("C")),
+                 std::optional<QPoint>(QPoint(300, 200)));
     }
 };
 

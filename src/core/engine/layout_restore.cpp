@@ -11,6 +11,7 @@
 #include "core/json/exact_text.h"
 #include "core/engine/first_failure.h"
 #include "core/engine/icon_layout_manager.h"
+#include "core/engine/restore_plan.h"
 #include "platform/listview_records.h"
 #include "platform/listview_session.h"
 #include "platform/win32_constants.h"
@@ -24,18 +25,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct Scaling {
-    bool active = false;
-    double sx = 1.0;
-    double sy = 1.0;
-};
-
-// The low 16 bits of a coordinate cut toward zero, as two's complement.
-std::int64_t low16_of_scaled(double value)
+// The low 16 bits of a scaled coordinate (restore_plan.h decides it), as two's complement.
+std::int64_t low16_of_scaled(double saved, double factor)
 {
+    const double value = scaled_coordinate(saved, factor);
     if (!std::isfinite(value))
         throw PositionError("a scaled position is not a finite number");
-    double wrapped = std::fmod(std::trunc(value), 65536.0);  // exact for every double
+    double wrapped = std::fmod(value, 65536.0);  // exact for every double
     if (wrapped < 0)
         wrapped += 65536.0;
     return static_cast<std::int64_t>(wrapped);
@@ -48,7 +44,8 @@ std::int64_t integer_coordinate(const nlohmann::ordered_json& value)
     return value.get<std::int64_t>();
 }
 
-std::intptr_t packed_position(const std::string& name, const nlohmann::ordered_json& position, const Scaling& scaling)
+std::intptr_t packed_position(const std::string& name, const nlohmann::ordered_json& position,
+                              const RestoreScaling& scaling)
 {
     if (!position.is_array() || position.size() != 2)
         throw PositionError("the position of '" + name + "' is not a pair of coordinates");
@@ -57,8 +54,8 @@ std::intptr_t packed_position(const std::string& name, const nlohmann::ordered_j
     if (scaling.active) {
         if (!x.is_number() || !y.is_number())
             throw PositionError("the position of '" + name + "' is not a pair of numbers");
-        return platform::pack_item_position(low16_of_scaled(x.get<double>() * scaling.sx),
-                                            low16_of_scaled(y.get<double>() * scaling.sy));
+        return platform::pack_item_position(low16_of_scaled(x.get<double>(), scaling.sx),
+                                            low16_of_scaled(y.get<double>(), scaling.sy));
     }
     if (!x.is_number_integer() || !y.is_number_integer())
         throw PositionError("the position of '" + name + "' is not a pair of integers");
@@ -135,15 +132,12 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     log(QCoreApplication::translate("IconLayoutManager", "Restoring layout (saved: %1)").arg(parsed.readable_date));
     log(QCoreApplication::translate("IconLayoutManager", "  Description: %1").arg(description_text(document)));
 
-    Scaling scaling;
-    const auto current = parse_resolution_string(displays_now(displays).primary_resolution_text());
-    const auto saved = parse_resolution_string(parsed.resolution);
+    const RestoreScaling scaling =
+        restore_scaling(parsed.resolution, displays_now(displays).primary_resolution_text(), enable_scaling);
     if (!enable_scaling) {
-        if (current != saved)
+        if (scaling.resolutions_differ)
             log(QCoreApplication::translate("IconLayoutManager", "⚠ Warning: Resolution mismatch!"));
-    } else if (current && saved && current != saved) {
-        scaling = {true, static_cast<double>(current->first) / saved->first,
-                   static_cast<double>(current->second) / saved->second};
+    } else if (scaling.active) {
         log(QCoreApplication::translate("IconLayoutManager", "✓ Adaptive Scaling enabled: X=%1, Y=%2")
                 .arg(QString::number(scaling.sx, 'f', 3), QString::number(scaling.sy, 'f', 3)));
     }

@@ -561,7 +561,7 @@ void MainWindow::_import_backups_direct()
 void MainWindow::run_backup_manager(const QString& list_changed_line, void (BackupManagerWindow::*flow)())
 {
     guarded("backup manager", [&] {
-        BackupManagerWindow window(*manager_, *interaction_, this);
+        BackupManagerWindow window(*manager_, *interaction_, restore_settings(), this);
         connect(&window, &BackupManagerWindow::restore_requested, this, &MainWindow::start_restore_specific);
         connect(&window, &BackupManagerWindow::list_changed_signal, this,
                 [this, list_changed_line] { log(list_changed_line); });
@@ -682,6 +682,12 @@ void MainWindow::show_tray_message(const QString& title, const QString& text, QS
 void MainWindow::show_message(MessageIcon icon, const QString& title, const QString& text)
 {
     interaction_->message(this, icon, title, text);
+}
+
+RestoreSettings MainWindow::restore_settings() const
+{
+    return {read_bool_setting(*settings_, SettingsKeys::ADAPTIVE_SCALING_ENABLED),
+            current_displays().primary_resolution_text()};
 }
 
 DisplayRecord MainWindow::current_displays() const

@@ -21,6 +21,7 @@
 #include "platform/shell_api.h"
 #include "ui/common/user_interaction.h"
 #include "core/engine/icon_worker.h"
+#include "core/engine/restore_plan.h"
 
 class QComboBox;
 class QFrame;
@@ -188,6 +189,8 @@ public:
     double monotonic_now() const;
     // The displays now, as a backup records them (GUI thread).
     DisplayRecord current_displays() const;
+    // The adaptive-scaling preference and the displays now, as a restore plans with them.
+    RestoreSettings restore_settings() const;
     DisplayChangeResponse& display_change() { return *display_change_; }
     // Shows the restore preview of `filename` and restores it when confirmed.
     void preview_and_restore(const QString& filename);

@@ -257,7 +257,7 @@ void MainWindow::preview_and_restore(const QString& filename)
 
 bool MainWindow::_show_restore_preview_dialog(const QString& filename)
 {
-    RestorePreviewDialog dialog(filename, *manager_, this);
+    RestorePreviewDialog dialog(filename, *manager_, restore_settings(), this);
     return interaction_->run_dialog(dialog) == QDialog::Accepted;
 }
 

@@ -19,7 +19,8 @@
 #include "core/engine/icon_layout_manager.h"
 #include "core/json/json_text.h"
 #include "ui/manager/backup_manager_texts.h"
-#include "ui/manager/backup_details.h"
+#include "core/backup/backup_view.h"
+#include "core/engine/restore_plan.h"
 #include "ui/manager/backup_table_items.h"
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/legend_panel.h"
@@ -56,9 +57,10 @@ QString detail_line(const char* label, const QString& value)
 } // namespace
 
 BackupManagerWindow::BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction,
-                                         QWidget* parent)
+                                         const RestoreSettings& restore_settings, QWidget* parent)
     : QDialog(parent)
     , manager_(manager)
+    , restore_settings_(restore_settings)
     , interaction_(interaction)
 {
     build_layout();
@@ -312,12 +314,16 @@ void BackupManagerWindow::show_details()
     }
 
     const QString resolution = get_resolution_from_filename(*filename);
-    const auto size = parse_resolution_string(resolution);
+    const IconMap desktop = manager_.get_current_icon_positions();
+    const RestorePlan plan = plan_restore(icons_of(*document), desktop, restore_scaling_for(*filename, restore_settings_));
+    // Scaled targets lie on the current screen, the others on the saved one.
+    const auto size = parse_resolution_string(plan.scaling.active ? restore_settings_.current_resolution : resolution);
     const QSize screen = size ? QSize(size->first, size->second) : QSize(1920, 1080);
     const ClockTexts clock = clock_texts_of(*document, *filename);
-    preview_->update_preview(saved_icons_of(*document),
-                             preview::PreviewIcons::from_icon_map(manager_.get_current_icon_positions()), screen,
-                             clock.time, clock.date);
+    preview::PreviewIcons targets;
+    for (const auto& [name, target] : plan.targets.entries())
+        targets.add(name, target);
+    preview_->update_preview(targets, preview::PreviewIcons::from_icon_map(desktop), screen, clock.time, clock.date);
 
     const auto description = document->find("description");
     const QString description_text = description == document->end() ? BackupManagerTexts::tr("None")
@@ -381,7 +387,8 @@ void BackupManagerWindow::request_restore()
     const ParsedBackupName parsed = parse_backup_filename(*filename);
     const auto description = document->find("description");
     const auto icon_count = document->find("icon_count");
-    const RestoreOutlook outlook = restore_outlook(saved_icons_of(*document), manager_.get_current_icon_positions());
+    const RestorePlan outlook = plan_restore(icons_of(*document), manager_.get_current_icon_positions(),
+                                             restore_scaling_for(*filename, restore_settings_));
 
     QString question =
         BackupManagerTexts::tr(
@@ -393,7 +400,7 @@ void BackupManagerWindow::request_restore()
                  parsed.readable_date);
     question += QStringLiteral("\n\n🟠 ")
         + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon will be moved"),
-                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.moved);
+                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.will_move);
     question += QStringLiteral("\n🔵 ")
         + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon already in place"),
                   QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons already in place"), outlook.in_place);

@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/engine/restore_plan.h"
 #include "ui/manager/tag_colors.h"
 
 class QLabel;
@@ -31,7 +32,10 @@ class BackupManagerWindow : public QDialog {
     Q_OBJECT
 
 public:
-    BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction, QWidget* parent = nullptr);
+    // `restore_settings`: how a restore from here would scale (the preview and
+    // the question show what it will do).
+    BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction,
+                        const RestoreSettings& restore_settings = {}, QWidget* parent = nullptr);
 
     // The file name of the selected row, if a backup is selected.
     std::optional<QString> selected_filename() const;
@@ -90,6 +94,7 @@ private:
     void report_unexpected(const QString& reason) noexcept;
 
     const IconLayoutManager& manager_;
+    RestoreSettings restore_settings_;
     UserInteraction& interaction_;
     TagColorCache tag_colors_;
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <variant>
 
-#include "core/backup/backup_file.h"
+#include "core/backup/backup_view.h"
 #include "core/backup/backup_reader.h"
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/legend_panel.h"
@@ -25,33 +25,6 @@ QString stored_text(const nlohmann::ordered_json& value)
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return QString::fromStdString(value.dump());
-}
-
-std::optional<QDateTime> parse_timestamp(const nlohmann::ordered_json& document)
-{
-    const auto found = document.find("timestamp");
-    if (found == document.end() || !found->is_string())
-        return std::nullopt;
-    const QString text = QString::fromStdString(found->get<std::string>());
-    if (text.isEmpty())
-        return std::nullopt;
-    QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!time.isValid())
-        time = QDateTime::fromString(text, Qt::ISODate);
-    if (!time.isValid())
-        return std::nullopt;
-    return time;
-}
-
-void set_clock(RestorePreviewData& data, const std::optional<QDateTime>& time)
-{
-    if (time && time->isValid()) {
-        data.clock_time = time->toString(QStringLiteral("HH:mm"));
-        data.clock_date = time->toString(QStringLiteral("dd/MM/yyyy"));
-    } else {
-        data.clock_time = QStringLiteral("--:--");
-        data.clock_date = QStringLiteral("--/--/----");
-    }
 }
 
 QString summary_item(const char* colour, int count, const QString& words)
@@ -69,32 +42,14 @@ QString info_pair(const QString& label, const QString& value)
 
 } // namespace
 
-RestoreCounts classify_restore(const preview::PreviewIcons& saved, const preview::PreviewIcons& current)
-{
-    RestoreCounts counts;
-    for (const auto& [name, position] : saved.entries()) {
-        const std::optional<QPointF> now = current.value(name);
-        if (!now) {
-            ++counts.not_on_desktop;
-        } else if (std::abs(position.x() - now->x()) > RESTORE_TOLERANCE_PX
-                   || std::abs(position.y() - now->y()) > RESTORE_TOLERANCE_PX) {
-            ++counts.will_move;
-        } else {
-            ++counts.in_place;
-        }
-    }
-    return counts;
-}
-
-RestorePreviewData read_restore_preview(const QString& backup_dir, const QString& filename)
+RestorePreviewData read_restore_preview(const QString& backup_dir, const QString& filename, const IconMap& desktop,
+                                        const RestoreSettings& settings)
 {
     RestorePreviewData data;
     data.filename = filename;
     const ParsedBackupName parsed = parse_backup_filename(filename);
     data.readable_date = parsed.readable_date;
     data.resolution_text = parsed.resolution;
-    const auto resolution = parse_resolution_string(parsed.resolution);
-    data.preview_resolution = resolution ? QSize(resolution->first, resolution->second) : QSize(1920, 1080);
 
     std::optional<nlohmann::ordered_json> document;
     // Unreadable (not UTF-8 text included): shown so; the restore itself reports why.
@@ -102,7 +57,8 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
     if (auto* parsed_document = std::get_if<nlohmann::ordered_json>(&read); parsed_document && parsed_document->is_object())
         document = std::move(*parsed_document);
 
-    std::optional<QDateTime> time;
+    static const nlohmann::ordered_json no_document = nlohmann::ordered_json::object();
+    const nlohmann::ordered_json& shown = document ? *document : no_document;
     if (!document) {
         data.tag = QCoreApplication::translate("MainWindow", "N/A (Old Format)");
         data.icon_count = QCoreApplication::translate("MainWindow", "N/A");
@@ -112,22 +68,28 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
         const auto count = document->find("icon_count");
         data.icon_count = count != document->end() && (count->is_number() || count->is_string()) ? stored_text(*count)
                                                                                                 : QCoreApplication::translate("MainWindow", "N/A");
-        const auto icons = document->find("icons");
-        if (icons != document->end())
-            data.saved = preview::PreviewIcons::from_json(*icons);
-        time = parse_timestamp(*document);
     }
-    if (!time && parsed.is_well_formed())
-        time = QDateTime::fromString(parsed.timestamp_part, QStringLiteral("yyyyMMdd_HHmmss"));
-    set_clock(data, time);
+    const ClockTexts clock = clock_texts_of(shown, filename);
+    data.clock_time = clock.time;
+    data.clock_date = clock.date;
+
+    data.plan = plan_restore(icons_of(shown), desktop, restore_scaling_for(filename, settings));
+    for (const auto& [name, target] : data.plan.targets.entries())
+        data.saved.add(name, target);
+    // Scaled targets lie on the current screen, the others on the saved one.
+    const auto resolution = parse_resolution_string(data.plan.scaling.active ? settings.current_resolution : parsed.resolution);
+    data.preview_resolution = resolution ? QSize(resolution->first, resolution->second) : QSize(1920, 1080);
     return data;
 }
 
-RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLayoutManager& manager, QWidget* parent)
-    : QDialog(parent), data_(read_restore_preview(manager.backup_dir(), filename))
+RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLayoutManager& manager,
+                                           const RestoreSettings& settings, QWidget* parent)
+    : QDialog(parent)
 {
-    const preview::PreviewIcons current = preview::PreviewIcons::from_icon_map(manager.get_current_icon_positions());
-    counts_ = classify_restore(data_.saved, current);
+    const IconMap desktop = manager.get_current_icon_positions();
+    data_ = read_restore_preview(manager.backup_dir(), filename, desktop, settings);
+    const preview::PreviewIcons current = preview::PreviewIcons::from_icon_map(desktop);
+    const RestorePlan& plan = data_.plan;
 
     setWindowTitle(QCoreApplication::translate("MainWindow", "Confirm Restore — Live Preview"));
     setMinimumSize(900, 580);
@@ -149,9 +111,9 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
         "border: 1px solid palette(mid); border-radius: 4px; padding: 8px; font-family: 'Segoe UI'; font-size: 11px;"));
     layout->addWidget(info_label_);
 
-    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", counts_.will_move, QCoreApplication::translate("MainWindow", "will move")),
-                                            summary_item("#0078D7", counts_.in_place, QCoreApplication::translate("MainWindow", "already in place")),
-                                            summary_item("#4CAF50", counts_.not_on_desktop, QCoreApplication::translate("MainWindow", "not on desktop"))}
+    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", plan.will_move, QCoreApplication::translate("MainWindow", "will move")),
+                                            summary_item("#0078D7", plan.in_place, QCoreApplication::translate("MainWindow", "already in place")),
+                                            summary_item("#4CAF50", plan.not_on_desktop, QCoreApplication::translate("MainWindow", "not on desktop"))}
                                     .join(QStringLiteral("&nbsp;&nbsp;&nbsp;")));
     summary_label_->setTextFormat(Qt::RichText);
     summary_label_->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 12px; padding: 4px 0px;"));

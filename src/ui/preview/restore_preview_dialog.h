@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/engine/icon_layout_manager.h"
+#include "core/engine/restore_plan.h"
 #include "ui/preview/preview_icons.h"
 
 class QLabel;
@@ -17,18 +18,6 @@ namespace preview {
 class DiffPreviewWidget;
 }
 
-// Icons that differ by at most this many desktop pixels in x and in y are in place.
-inline constexpr double RESTORE_TOLERANCE_PX = 4.0;
-
-struct RestoreCounts {
-    int will_move = 0;
-    int in_place = 0;
-    int not_on_desktop = 0;
-};
-
-// Counts every saved icon once; icons only on the desktop count nowhere.
-RestoreCounts classify_restore(const preview::PreviewIcons& saved, const preview::PreviewIcons& current);
-
 // What the dialog shows of one backup file.
 struct RestorePreviewData {
     QString filename;
@@ -36,32 +25,36 @@ struct RestorePreviewData {
     QString resolution_text;
     QString tag;
     QString icon_count;
-    preview::PreviewIcons saved;
-    QSize preview_resolution;
+    // Where the restore will put each saved icon, and what it will move.
+    RestorePlan plan;
+    preview::PreviewIcons saved;  // the plan's targets, as the preview draws them
+    QSize preview_resolution;     // the screen the targets are on
     QString clock_time;
     QString clock_date;
 };
 
-// Reads the backup (in `backup_dir`) the way the dialog needs it; a file that
-// cannot be read or parsed, or is not a JSON object, gives the fallbacks.
-RestorePreviewData read_restore_preview(const QString& backup_dir, const QString& filename);
+// Reads the backup (in `backup_dir`) the way the dialog needs it and plans
+// its restore onto `desktop`; a file that cannot be read or parsed, or is not
+// a JSON object, gives the fallbacks.
+RestorePreviewData read_restore_preview(const QString& backup_dir, const QString& filename,
+                                        const IconMap& desktop = {}, const RestoreSettings& settings = {});
 
 class RestorePreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Reads the file and the live desktop now, on the calling thread.
-    RestorePreviewDialog(const QString& filename, const IconLayoutManager& manager, QWidget* parent = nullptr);
+    RestorePreviewDialog(const QString& filename, const IconLayoutManager& manager,
+                         const RestoreSettings& settings = {}, QWidget* parent = nullptr);
 
     const RestorePreviewData& data() const { return data_; }
-    RestoreCounts counts() const { return counts_; }
+    const RestorePlan& plan() const { return data_.plan; }
     QLabel* info_label() const { return info_label_; }
     QLabel* summary_label() const { return summary_label_; }
     preview::DiffPreviewWidget* preview() const { return preview_; }
 
 private:
     RestorePreviewData data_;
-    RestoreCounts counts_;
     QLabel* info_label_ = nullptr;
     QLabel* summary_label_ = nullptr;
     preview::DiffPreviewWidget* preview_ = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/manager/backup_details.h"
+#include "core/backup/backup_view.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -84,32 +84,17 @@ ClockTexts clock_texts_of(const nlohmann::ordered_json& document, const QString&
     return {moment->toString(QStringLiteral("HH:mm")), moment->toString(QStringLiteral("dd/MM/yyyy"))};
 }
 
-preview::PreviewIcons saved_icons_of(const nlohmann::ordered_json& document)
+const nlohmann::ordered_json& icons_of(const nlohmann::ordered_json& document)
 {
+    static const nlohmann::ordered_json none = nlohmann::ordered_json::object();
     const auto* icons = member(document, "icons");
-    return icons ? preview::PreviewIcons::from_json(*icons) : preview::PreviewIcons();
+    return icons ? *icons : none;
 }
 
 int icon_entry_count(const nlohmann::ordered_json& document)
 {
     const auto* icons = member(document, "icons");
     return icons && icons->is_object() ? static_cast<int>(icons->size()) : 0;
-}
-
-RestoreOutlook restore_outlook(const preview::PreviewIcons& saved, const IconMap& current)
-{
-    RestoreOutlook outlook;
-    for (const auto& [name, position] : saved.entries()) {
-        const auto live = current.value(name);
-        if (!live)
-            ++outlook.not_on_desktop;
-        else if (std::abs(position.x() - live->x()) > RESTORE_TOLERANCE_PX
-                 || std::abs(position.y() - live->y()) > RESTORE_TOLERANCE_PX)
-            ++outlook.moved;
-        else
-            ++outlook.in_place;
-    }
-    return outlook;
 }
 
 } // namespace tavrino

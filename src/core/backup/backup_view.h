@@ -1,14 +1,12 @@
 #pragma once
-// What the backup manager shows of one backup document: the table's texts,
-// the readable time, the preview clock and what a restore would move. Any
-// JSON type is accepted where text or numbers are expected.
+// What the windows show of one backup document: the manager's table texts,
+// the readable time, the previews' clock and the saved icons. Any JSON type
+// is accepted where text or numbers are expected.
 #include <QDateTime>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/engine/icon_map.h"
-#include "ui/preview/preview_icons.h"
 
 namespace tavrino {
 
@@ -35,19 +33,9 @@ struct ClockTexts {
 };
 ClockTexts clock_texts_of(const nlohmann::ordered_json& document, const QString& file_name);
 
-// The saved icons (positions that are not a pair of numbers left out).
-preview::PreviewIcons saved_icons_of(const nlohmann::ordered_json& document);
+// The `icons` member, or an empty object without one.
+const nlohmann::ordered_json& icons_of(const nlohmann::ordered_json& document);
 // Entries of the `icons` object, valid or not; 0 without one.
 int icon_entry_count(const nlohmann::ordered_json& document);
-
-// Saved icons compared with the desktop: more than 4 pixels away on either
-// axis is moved; icons only on the desktop are not counted.
-struct RestoreOutlook {
-    int moved = 0;
-    int in_place = 0;
-    int not_on_desktop = 0;
-};
-constexpr double RESTORE_TOLERANCE_PX = 4.0;
-RestoreOutlook restore_outlook(const preview::PreviewIcons& saved, const IconMap& current);
 
 } // namespace tavrino
