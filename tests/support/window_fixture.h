@@ -9,7 +9,12 @@
 #include "support/engine_fixture.h"
 #include "support/recording_log.h"
 #include "support/scripted_interaction.h"
+#include "ui/autohide/autohide.h"
+#include "ui/display/display_change_response.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/operation_slot.h"
+#include "ui/main_window/preferences.h"
+#include "ui/tray/tray_presence.h"
 
 namespace tavrino::test {
 

@@ -37,7 +37,7 @@ class TestAutoHide : public QObject {
     static void tick(MainWindow& window, int times)
     {
         for (int i = 0; i < times; ++i)
-            on_autohide_tick(window);
+            window.autohide().tick();
     }
 
 private slots:
@@ -81,9 +81,9 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(int, seconds);
         const auto window = window_with("autohide_enabled=true\nautohide_seconds=" + stored + "\n");
-        QCOMPARE(window->_autohide_total_sec, seconds);
-        QVERIFY(window->autohide_timer->isActive());
-        QCOMPARE(qint64(window->autohide_timer->interval()), qint64(seconds) * 1000);
+        QCOMPARE(window->autohide().total_seconds(), seconds);
+        QVERIFY(window->autohide().timer()->isActive());
+        QCOMPARE(qint64(window->autohide().timer()->interval()), qint64(seconds) * 1000);
     }
 
     // Notifications come when the remaining time reaches 1:00 and 10 s, never
@@ -109,7 +109,7 @@ private slots:
         QList<int> seen;
         for (int i = 1; i <= interval; ++i) {
             const qsizetype before = f_->notifications.size();
-            on_autohide_tick(*window);
+            window->autohide().tick();
             if (f_->notifications.size() > before)
                 seen << i;
         }
@@ -136,7 +136,7 @@ private slots:
         const auto window = window_with("autohide_enabled=true\nautohide_seconds=30\n" + ini);
         if (hide_first) {
             f_->engine.shell.show_window(f_->engine.shell.desktop_view_handle(), 0);
-            start_autohide_timer(*window);
+            window->autohide().start();
         }
         tick(*window, 30);
         QVERIFY(f_->notifications.isEmpty());
@@ -145,31 +145,31 @@ private slots:
     void status_row_and_tooltip_follow_the_countdown()
     {
         const auto window = window_with("autohide_enabled=true\nautohide_seconds=300\n");
-        QVERIFY(!window->autohide_status_frame->isHidden());
-        QCOMPARE(window->autohide_status_label->text(), QStringLiteral("⏱ Auto-Hide in 5:00"));
-        QCOMPARE(window->tray_icon->toolTip(), QStringLiteral("Tavrino\nAuto-Hide in 5:00"));
+        QVERIFY(!window->autohide().status_frame()->isHidden());
+        QCOMPARE(window->autohide().status_label()->text(), QStringLiteral("⏱ Auto-Hide in 5:00"));
+        QCOMPARE(window->tray().icon()->toolTip(), QStringLiteral("Tavrino\nAuto-Hide in 5:00"));
         tick(*window, 1);
-        QCOMPARE(window->autohide_status_label->text(), QStringLiteral("⏱ Auto-Hide in 4:59"));
-        QCOMPARE(window->autohide_status_bar->maximum(), 300);
-        QCOMPARE(window->autohide_status_bar->value(), 299);
-        QCOMPARE(window->tray_icon->toolTip(), QStringLiteral("Tavrino\nAuto-Hide in 4:59"));
+        QCOMPARE(window->autohide().status_label()->text(), QStringLiteral("⏱ Auto-Hide in 4:59"));
+        QCOMPARE(window->autohide().status_bar()->maximum(), 300);
+        QCOMPARE(window->autohide().status_bar()->value(), 299);
+        QCOMPARE(window->tray().icon()->toolTip(), QStringLiteral("Tavrino\nAuto-Hide in 4:59"));
 
         window->hide_desktop_icons();  // the program hides them: armed
-        QVERIFY(!window->autohide_timer->isActive());
-        QCOMPARE(window->autohide_status_label->text(), QStringLiteral("⏱ Auto-Hide armed (5 minute(s))"));
-        QVERIFY(window->autohide_status_bar->isHidden());
-        QCOMPARE(window->tray_icon->toolTip(), QStringLiteral("Tavrino\nDesktop icons are hidden"));
+        QVERIFY(!window->autohide().timer()->isActive());
+        QCOMPARE(window->autohide().status_label()->text(), QStringLiteral("⏱ Auto-Hide armed (5 minute(s))"));
+        QVERIFY(window->autohide().status_bar()->isHidden());
+        QCOMPARE(window->tray().icon()->toolTip(), QStringLiteral("Tavrino\nDesktop icons are hidden"));
 
         window->show_desktop_icons();  // shown again: from the full interval
-        QCOMPARE(window->_autohide_remaining_sec, 300);
-        QVERIFY(window->autohide_timer->isActive());
+        QCOMPARE(window->autohide().remaining_seconds(), 300);
+        QVERIFY(window->autohide().timer()->isActive());
 
-        window->autohide_status_stop_btn->click();
-        QVERIFY(!window->action_autohide_enabled->isChecked());
-        QVERIFY(!window->action_tray_autohide->isChecked());
-        QVERIFY(window->autohide_status_frame->isHidden());
-        QCOMPARE(window->tray_icon->toolTip(), QStringLiteral("Tavrino"));
-        QVERIFY(!window->autohide_timer->isActive());
+        window->autohide().stop_button()->click();
+        QVERIFY(!window->preferences().actions().action_autohide_enabled->isChecked());
+        QVERIFY(!window->tray().actions().autohide->isChecked());
+        QVERIFY(window->autohide().status_frame()->isHidden());
+        QCOMPARE(window->tray().icon()->toolTip(), QStringLiteral("Tavrino"));
+        QVERIFY(!window->autohide().timer()->isActive());
         QCOMPARE(f_->stored(QStringLiteral("autohide_enabled")).toBool(), false);
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Auto-Hide disabled."));
     }
@@ -178,11 +178,11 @@ private slots:
     {
         const auto window = window_with("autohide_seconds=30\n");
         window->hide_desktop_icons();
-        window->action_tray_autohide->trigger();
-        QVERIFY(window->action_autohide_enabled->isChecked());
-        QVERIFY(window->autohide_timer->isActive());
+        window->tray().actions().autohide->trigger();
+        QVERIFY(window->preferences().actions().action_autohide_enabled->isChecked());
+        QVERIFY(window->autohide().timer()->isActive());
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Auto-Hide enabled: icons will be hidden after 30 second(s)."));
-        QCOMPARE(window->tray_icon->toolTip(), QStringLiteral("Tavrino\nDesktop icons are hidden"));
+        QCOMPARE(window->tray().icon()->toolTip(), QStringLiteral("Tavrino\nDesktop icons are hidden"));
     }
 
     // The whole countdown: backup "Auto-Hide Backup", then the icons hidden.
@@ -190,10 +190,10 @@ private slots:
     {
         const auto window = window_with("autohide_enabled=true\nautohide_seconds=30\n");
         tick(*window, 30);
-        on_autohide_timeout(*window);
-        QVERIFY(window->_autohide_worker);
+        window->autohide().on_timeout();
+        QVERIFY(window->autohide().backup_worker());
         QVERIFY(!window->is_busy());  // not the operation slot
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_autohide_worker, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->autohide().backup_worker(), 30000);
         QVERIFY(!f_->icons_visible());
         QCOMPARE(f_->backups().size(), 1);
         QCOMPARE(f_->description_of(f_->backups().first()), QStringLiteral("Auto-Hide Backup"));
@@ -202,15 +202,15 @@ private slots:
         QVERIFY(f_->log.lines().contains(QStringLiteral("Auto-Hide: creating backup before hiding icons...")));
         QVERIFY(!f_->log.lines().filter(QRegularExpression(QStringLiteral("^  ✓ Saved 3 icon"))).isEmpty());
         QCOMPARE(f_->log.lines().filter(QStringLiteral("Auto-Hide: hiding desktop icons now.")).size(), 1);
-        QCOMPARE(window->autohide_status_label->text(), QStringLiteral("⏱ Auto-Hide armed (30 second(s))"));
+        QCOMPARE(window->autohide().status_label()->text(), QStringLiteral("⏱ Auto-Hide armed (30 second(s))"));
         QCOMPARE(notification_texts(), QStringList{"Desktop icons will be hidden in 10s."});
     }
 
     void countdown_without_backup_hides_at_once()
     {
         const auto window = window_with("autohide_enabled=true\nautohide_backup_before_hide=false\n");
-        on_autohide_timeout(*window);
-        QVERIFY(!window->_autohide_worker);
+        window->autohide().on_timeout();
+        QVERIFY(!window->autohide().backup_worker());
         QVERIFY(!f_->icons_visible());
         QVERIFY(f_->backups().isEmpty());
     }
@@ -223,11 +223,11 @@ private slots:
         f_->interaction.answers.push_back(true);
         window->start_scramble();
         QVERIFY(window->is_busy());
-        on_autohide_timeout(*window);
-        QVERIFY(!window->_autohide_worker);
-        QVERIFY(window->_autohide_backup_pending);
+        window->autohide().on_timeout();
+        QVERIFY(!window->autohide().backup_worker());
+        QVERIFY(window->autohide().backup_pending());
         QVERIFY(WindowFixture::finish(*window));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->_autohide_worker && !window->_autohide_backup_pending, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->autohide().backup_worker() && !window->autohide().backup_pending(), 30000);
         QVERIFY(!f_->icons_visible());
         const QStringList backups = f_->backups();
         QVERIFY(!backups.isEmpty());
@@ -237,17 +237,17 @@ private slots:
     void interval_presets_and_custom_marks()
     {
         const auto window = window_with("autohide_enabled=true\n");
-        set_autohide_seconds(*window, 95);
-        QVERIFY(window->action_autohide_custom->isChecked());
-        QCOMPARE(window->action_autohide_custom->text(), QStringLiteral("Custom (1 minute(s) 35 second(s))"));
-        for (const auto& [seconds, action] : window->autohide_time_actions)
+        window->autohide().set_seconds(95);
+        QVERIFY(window->preferences().actions().action_autohide_custom->isChecked());
+        QCOMPARE(window->preferences().actions().action_autohide_custom->text(), QStringLiteral("Custom (1 minute(s) 35 second(s))"));
+        for (const auto& [seconds, action] : window->preferences().actions().autohide_time_actions)
             QVERIFY(!action->isChecked());
-        QCOMPARE(window->_autohide_remaining_sec, 95);  // restarted with the new interval
+        QCOMPARE(window->autohide().remaining_seconds(), 95);  // restarted with the new interval
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Auto-Hide interval set to 1 minute(s) 35 second(s)."));
-        window->autohide_time_actions.at(600)->trigger();
-        QCOMPARE(window->action_autohide_custom->text(), QStringLiteral("Custom..."));
-        QVERIFY(!window->action_autohide_custom->isChecked());
-        QVERIFY(window->autohide_time_actions.at(600)->isChecked());
+        window->preferences().actions().autohide_time_actions.at(600)->trigger();
+        QCOMPARE(window->preferences().actions().action_autohide_custom->text(), QStringLiteral("Custom..."));
+        QVERIFY(!window->preferences().actions().action_autohide_custom->isChecked());
+        QVERIFY(window->preferences().actions().autohide_time_actions.at(600)->isChecked());
         QCOMPARE(f_->stored(QStringLiteral("autohide_seconds")).toInt(), 600);
     }
 
@@ -280,13 +280,13 @@ private slots:
             second_box->setValue(seconds);
             return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
-        window->action_autohide_custom->trigger();
+        window->preferences().actions().action_autohide_custom->trigger();
         QCOMPARE(f_->interaction.dialog_titles, QStringList{"Custom Auto-Hide Interval"});
         QCOMPARE(initial_minutes, 5);
         QCOMPARE(f_->stored(QStringLiteral("autohide_seconds")).toInt(), accept ? stored : 0);
         // A cancelled dialog leaves the marks as they were.
-        QCOMPARE(window->autohide_time_actions.at(300)->isChecked(), stored == 300);
-        QCOMPARE(window->action_autohide_custom->isChecked(), stored != 300);
+        QCOMPARE(window->preferences().actions().autohide_time_actions.at(300)->isChecked(), stored == 300);
+        QCOMPARE(window->preferences().actions().action_autohide_custom->isChecked(), stored != 300);
     }
 
     void stop_icon_geometry()

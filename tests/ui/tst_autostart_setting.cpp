@@ -41,19 +41,19 @@ private slots:
     void entry_sits_in_the_settings_menu()
     {
         const auto window = f_->make_window();
-        QVERIFY(window->action_autostart);
-        QCOMPARE(window->action_autostart->text(), QStringLiteral("Start Automatically at Login"));
-        QVERIFY(window->action_autostart->isCheckable());
-        QVERIFY(window->settings_menu->actions().contains(window->action_autostart));
-        QVERIFY(!window->action_autostart->isChecked());
+        QVERIFY(window->preferences().actions().action_autostart);
+        QCOMPARE(window->preferences().actions().action_autostart->text(), QStringLiteral("Start Automatically at Login"));
+        QVERIFY(window->preferences().actions().action_autostart->isCheckable());
+        QVERIFY(window->menus().settings_menu->actions().contains(window->preferences().actions().action_autostart));
+        QVERIFY(!window->preferences().actions().action_autostart->isChecked());
         QVERIFY(!QFile::exists(f_->autostart_path()));
     }
 
     void checking_writes_the_entry_and_unchecking_removes_it()
     {
         const auto window = f_->make_window();
-        window->action_autostart->trigger();
-        QVERIFY(window->action_autostart->isChecked());
+        window->preferences().actions().action_autostart->trigger();
+        QVERIFY(window->preferences().actions().action_autostart->isChecked());
         const QByteArray entry = read_all(f_->autostart_path());
         QVERIFY2(entry.contains("\nExec=\"/opt/tavrino test/bin/tavrino\" --minimized\n"), entry.constData());
         QVERIFY(entry.contains("\nType=Application\n"));
@@ -63,8 +63,8 @@ private slots:
         window->settings().sync();
         QVERIFY(!QSettings(f_->settings_path(), QSettings::IniFormat).allKeys().join(u' ').contains(u"autostart"));
 
-        window->action_autostart->trigger();
-        QVERIFY(!window->action_autostart->isChecked());
+        window->preferences().actions().action_autostart->trigger();
+        QVERIFY(!window->preferences().actions().action_autostart->isChecked());
         QVERIFY(!QFile::exists(f_->autostart_path()));
         QCOMPARE(f_->log.lines().last(), QStringLiteral("✓ Tavrino will no longer start at login."));
         QVERIFY(f_->interaction.messages.isEmpty());
@@ -87,15 +87,15 @@ private slots:
         if (!content.isEmpty())
             write_file(f_->autostart_path(), content);
         const auto window = f_->make_window();
-        QCOMPARE(window->action_autostart->isChecked(), checked);
+        QCOMPARE(window->preferences().actions().action_autostart->isChecked(), checked);
 
         // Changed behind the window's back: opening the menu shows the change.
         if (checked)
             QFile::remove(f_->autostart_path());
         else
             write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n");
-        emit window->settings_menu->aboutToShow();
-        QCOMPARE(window->action_autostart->isChecked(), !checked);
+        emit window->menus().settings_menu->aboutToShow();
+        QCOMPARE(window->preferences().actions().action_autostart->isChecked(), !checked);
     }
 
     void a_failure_is_shown_and_the_mark_stays_off()
@@ -103,8 +103,8 @@ private slots:
         // A file where the autostart directory should be.
         write_file(QFileInfo(f_->autostart_path()).absolutePath(), "not a directory");
         const auto window = f_->make_window();
-        window->action_autostart->trigger();
-        QVERIFY(!window->action_autostart->isChecked());
+        window->preferences().actions().action_autostart->trigger();
+        QVERIFY(!window->preferences().actions().action_autostart->isChecked());
         QCOMPARE(f_->interaction.messages.size(), 1);
         const auto& message = f_->interaction.messages.first();
         QCOMPARE(message.icon, MessageIcon::Warning);
@@ -128,10 +128,10 @@ private slots:
             QApplication::setPalette(tavrino::test::themed_palette(dark));
             write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n");
             const auto window = f_->make_window();
-            emit window->settings_menu->aboutToShow();
-            window->settings_menu->adjustSize();
+            emit window->menus().settings_menu->aboutToShow();
+            window->menus().settings_menu->adjustSize();
             const QString name = QStringLiteral("/settings_menu_autostart_%1.png").arg(dark ? "dark" : "light");
-            QVERIFY(window->settings_menu->grab().save(directory + name));
+            QVERIFY(window->menus().settings_menu->grab().save(directory + name));
         }
         QApplication::setPalette(before);
     }

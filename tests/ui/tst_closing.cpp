@@ -52,8 +52,8 @@ private slots:
 
         // Exit while hidden: the clean-up runs and stores no new geometry.
         window->move(300, 300);
-        window->action_tray_exit->trigger();
-        QVERIFY(window->_force_quit);
+        window->tray().actions().exit->trigger();
+        QVERIFY(window->quitting());
         QCOMPARE(f_->stored(QStringLiteral("geometry")).toRect(), stored_on_hide);
     }
 
@@ -176,7 +176,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("tavrino-test"), &catcher, "open");
         window->_on_tray_message_clicked();
         QVERIFY(opened.isEmpty());
-        window->_tray_message_is_update = true;
+        window->tray().mark_update_message();
         window->_on_tray_message_clicked();
         window->_on_tray_message_clicked();
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("tavrino-test://releases"))});

@@ -263,13 +263,13 @@ private slots:
     void the_preference_is_a_settings_entry()
     {
         open("off");
-        QVERIFY(window_->display_change_actions.at(QStringLiteral("off"))->isChecked());
-        window_->display_change_actions.at(QStringLiteral("auto"))->trigger();
+        QVERIFY(window_->preferences().actions().display_change_actions.at(QStringLiteral("off"))->isChecked());
+        window_->preferences().actions().display_change_actions.at(QStringLiteral("auto"))->trigger();
         QCOMPARE(f_->stored(QStringLiteral("restore_on_display_change")).toString(), QStringLiteral("auto"));
-        QVERIFY(window_->display_change_actions.at(QStringLiteral("auto"))->isChecked());
-        QVERIFY(!window_->display_change_actions.at(QStringLiteral("off"))->isChecked());
+        QVERIFY(window_->preferences().actions().display_change_actions.at(QStringLiteral("auto"))->isChecked());
+        QVERIFY(!window_->preferences().actions().display_change_actions.at(QStringLiteral("off"))->isChecked());
         QTRY_VERIFY(window_->display_change().keeper().known().has_value());  // reading starts at once
-        window_->display_change_actions.at(QStringLiteral("off"))->trigger();
+        window_->preferences().actions().display_change_actions.at(QStringLiteral("off"))->trigger();
         QCOMPARE(f_->stored(QStringLiteral("restore_on_display_change")).toString(), QStringLiteral("off"));
     }
 

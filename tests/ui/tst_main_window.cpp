@@ -67,18 +67,18 @@ private slots:
         const auto window = f_->make_window();
         QCOMPARE(window->windowTitle(), QStringLiteral("Tavrino"));
         QCOMPARE(window->geometry(), QRect(100, 100, 800, 650));
-        QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: 1920x1080"));
-        QCOMPARE(window->btn_save_latest->objectName(), QStringLiteral("saveButton"));
-        QCOMPARE(window->btn_restore_latest->objectName(), QStringLiteral("restoreButton"));
-        QCOMPARE(window->btn_restore_select->objectName(), QStringLiteral("backupManagerButton"));
-        QCOMPARE(window->btn_toggle_icons->objectName(), QStringLiteral("toggleIconsButton"));
-        QCOMPARE(window->btn_clear_log->objectName(), QStringLiteral("clearLogButton"));
-        QCOMPARE(window->btn_restore_select->text(), QStringLiteral("↺ BACKUP MANAGER"));
-        QCOMPARE(window->progress_bar->isHidden(), true);
-        QCOMPARE(window->autohide_status_frame->isHidden(), true);
-        QCOMPARE(window->log_area->isReadOnly(), true);
+        QCOMPARE(window->widgets().status_label->text(), QStringLiteral("Current Resolution: 1920x1080"));
+        QCOMPARE(window->widgets().btn_save_latest->objectName(), QStringLiteral("saveButton"));
+        QCOMPARE(window->widgets().btn_restore_latest->objectName(), QStringLiteral("restoreButton"));
+        QCOMPARE(window->widgets().btn_restore_select->objectName(), QStringLiteral("backupManagerButton"));
+        QCOMPARE(window->widgets().btn_toggle_icons->objectName(), QStringLiteral("toggleIconsButton"));
+        QCOMPARE(window->widgets().btn_clear_log->objectName(), QStringLiteral("clearLogButton"));
+        QCOMPARE(window->widgets().btn_restore_select->text(), QStringLiteral("↺ BACKUP MANAGER"));
+        QCOMPARE(window->widgets().progress_bar->isHidden(), true);
+        QCOMPARE(window->autohide().status_frame()->isHidden(), true);
+        QCOMPARE(window->widgets().log_area->isReadOnly(), true);
         // The program's icon reaches the window and the tray.
-        for (const QIcon& icon : {window->windowIcon(), window->tray_icon->icon()}) {
+        for (const QIcon& icon : {window->windowIcon(), window->tray().icon()->icon()}) {
             const QImage image = icon.pixmap(22, 22).toImage();
             QVERIFY(!image.isNull());
             QVERIFY(image.pixelColor(11, 3).alpha() > 200);
@@ -89,17 +89,17 @@ private slots:
             menus << action->text();
         QCOMPARE(menus, (QStringList{"&File", "&Settings", "&Help"}));
 
-        QCOMPARE(window->profile_combo->count(), 15);
-        QCOMPARE(window->profile_combo->itemText(0), QStringLiteral("— Profiles —"));
-        QVERIFY(!window->profile_combo->itemData(0).isValid());
-        QCOMPARE(window->profile_combo->itemText(14), QStringLiteral("Test"));
+        QCOMPARE(window->widgets().profile_combo->count(), 15);
+        QCOMPARE(window->widgets().profile_combo->itemText(0), QStringLiteral("— Profiles —"));
+        QVERIFY(!window->widgets().profile_combo->itemData(0).isValid());
+        QCOMPARE(window->widgets().profile_combo->itemText(14), QStringLiteral("Test"));
     }
 
     void unknown_resolution_without_screens()
     {
         f_->engine.displays = DisplayRecord::from_json(nlohmann::ordered_json::object());
         const auto window = f_->make_window();
-        QCOMPARE(window->status_label->text(), QStringLiteral("Current Resolution: UnknownResolution"));
+        QCOMPARE(window->widgets().status_label->text(), QStringLiteral("Current Resolution: UnknownResolution"));
     }
 
     // The shortcut list must tell the truth about the window's key bindings.
@@ -120,11 +120,11 @@ private slots:
         for (const QString& key : listed)
             QVERIFY2(bound.contains(key), qPrintable(key));
         QCOMPARE(bound.size(), listed.size());
-        QCOMPARE(bound.value("Ctrl+S"), window->action_save_shortcut);
-        QCOMPARE(bound.value("Ctrl+H"), window->action_toggle_icons);
-        QCOMPARE(bound.value("Ctrl+Q"), window->action_exit);
-        QCOMPARE(bound.value("F1"), window->action_manual);
-        QCOMPARE(bound.value("Ctrl+,"), window->action_open_settings_menu);
+        QCOMPARE(bound.value("Ctrl+S"), window->menus().action_save_shortcut);
+        QCOMPARE(bound.value("Ctrl+H"), window->menus().action_toggle_icons);
+        QCOMPARE(bound.value("Ctrl+Q"), window->menus().action_exit);
+        QCOMPARE(bound.value("F1"), window->menus().action_manual);
+        QCOMPARE(bound.value("Ctrl+,"), window->menus().action_open_settings_menu);
         QCOMPARE(shortcut_rows()[1].action, QStringLiteral("Open Backup Manager"));
     }
 
@@ -144,11 +144,11 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, tag_line);
         const auto window = f_->make_window();
-        window->save_tag_input->setText(typed);
-        window->btn_save_latest->click();
+        window->widgets().save_tag_input->setText(typed);
+        window->widgets().btn_save_latest->click();
         QVERIFY(window->is_busy());
-        QVERIFY(!window->btn_save_latest->isEnabled());
-        QVERIFY(window->progress_bar->isVisibleTo(window.get()));
+        QVERIFY(!window->widgets().btn_save_latest->isEnabled());
+        QVERIFY(window->widgets().progress_bar->isVisibleTo(window.get()));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saving..."));
         QVERIFY(finish(*window));
 
@@ -161,14 +161,14 @@ private slots:
         const qsizetype start = lines.indexOf(QStringLiteral("Starting new timestamped backup..."));
         QVERIFY(start >= 0);
         QCOMPARE(lines.value(start + 1), tag_line);
-        QVERIFY(window->btn_save_latest->isEnabled());
-        QVERIFY(window->progress_bar->isHidden());
+        QVERIFY(window->widgets().btn_save_latest->isEnabled());
+        QVERIFY(window->widgets().progress_bar->isHidden());
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Operation completed successfully"));
         QVERIFY(f_->interaction.messages.isEmpty());  // a save shows no box
-        QCOMPARE(window->save_tag_input->text(), typed);  // the field keeps its text
+        QCOMPARE(window->widgets().save_tag_input->text(), typed);  // the field keeps its text
 
         // The panel shows the line as the characters it is, blanks and all.
-        QTRY_VERIFY(window->log_area->toPlainText().contains(QStringLiteral("] ") + tag_line));
+        QTRY_VERIFY(window->widgets().log_area->toPlainText().contains(QStringLiteral("] ") + tag_line));
     }
 
     void history_log_receives_the_lines()
@@ -176,7 +176,7 @@ private slots:
         const QString path = f_->engine.directory.filePath(QStringLiteral("history.log"));
         get_logger().add_destination(std::make_shared<FileLogDestination>(path));
         const auto window = f_->make_window();
-        window->action_save_shortcut->trigger();
+        window->menus().action_save_shortcut->trigger();
         QVERIFY(finish(*window));
         QFile file(window->log_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -187,7 +187,7 @@ private slots:
                  QStringLiteral("Quick Backup (Shortcut)"));
 
         window->clear_log();
-        QVERIFY(window->log_area->toPlainText().isEmpty());
+        QVERIFY(window->widgets().log_area->toPlainText().isEmpty());
         QCOMPARE(QFileInfo(window->log_path()).size(), 0);
         for (const auto& destination : get_logger().destinations())
             if (std::dynamic_pointer_cast<FileLogDestination>(destination))
@@ -248,7 +248,7 @@ private slots:
             seen = preview->plan();
             return int(QDialog::Accepted);
         };
-        window->btn_restore_latest->click();
+        window->widgets().btn_restore_latest->click();
         QCOMPARE(f_->interaction.dialog_titles, QStringList{"Confirm Restore — Live Preview"});
         QCOMPARE(seen.will_move, 1);
         QCOMPARE(seen.in_place, 2);
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(f_->interaction.messages.first().title, QStringLiteral("Error"));
         QCOMPARE(f_->interaction.messages.first().text,
                  QStringLiteral("Operation failed (Restore). Check the log for details."));
-        QVERIFY(window->btn_restore_latest->isEnabled());
+        QVERIFY(window->widgets().btn_restore_latest->isEnabled());
     }
 
     void display_check_after_restore_data()
@@ -379,7 +379,7 @@ private slots:
         QFETCH(bool, answer);
         const auto window = f_->make_window();
         f_->interaction.answers.push_back(answer);
-        window->action_scramble_icons->trigger();
+        window->menus().action_scramble_icons->trigger();
         QCOMPARE(f_->interaction.questions.size(), 1);
         QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("Confirm Scramble"));
         QVERIFY(f_->interaction.questions.first().text.contains(
@@ -424,48 +424,48 @@ private slots:
             f_->engine.write_backup(QStringLiteral("1920x1080_2024010%1_080000.json").arg(i + 1), "{}");
         const auto window = f_->make_window();
         f_->interaction.answers.push_back(answer);
-        window->action_remove_all->trigger();
+        window->menus().action_remove_all->trigger();
         QCOMPARE(f_->interaction.questions.size(), questions);
         if (questions)
             QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("WARNING: Delete All Backups"));
         QCOMPARE(backups().size(), left);
         QCOMPARE(message_titles(), box.isEmpty() ? QStringList() : QStringList{box});
-        QVERIFY(window->action_remove_all->isEnabled());
+        QVERIFY(window->menus().action_remove_all->isEnabled());
     }
 
     void busy_state_switches_the_commands()
     {
         const auto window = f_->make_window();
         window->toggle_buttons(false);
-        for (QWidget* widget : QList<QWidget*>{window->btn_save_latest, window->btn_restore_latest, window->btn_clear_log})
+        for (QWidget* widget : QList<QWidget*>{window->widgets().btn_save_latest, window->widgets().btn_restore_latest, window->widgets().btn_clear_log})
             QVERIFY(!widget->isEnabled());
-        for (QAction* action : {window->action_remove_all, window->action_scramble_icons, window->action_tray_save,
-                                window->action_tray_restore})
+        for (QAction* action : {window->menus().action_remove_all, window->menus().action_scramble_icons, window->tray().actions().save,
+                                window->tray().actions().restore})
             QVERIFY(!action->isEnabled());
         // Still available while an operation runs.
-        QVERIFY(window->btn_toggle_icons->isEnabled());
-        QVERIFY(window->action_toggle_icons->isEnabled());
-        QVERIFY(window->action_save_shortcut->isEnabled());
+        QVERIFY(window->widgets().btn_toggle_icons->isEnabled());
+        QVERIFY(window->menus().action_toggle_icons->isEnabled());
+        QVERIFY(window->menus().action_save_shortcut->isEnabled());
         window->toggle_buttons(true);
-        QVERIFY(window->btn_save_latest->isEnabled());
-        QVERIFY(window->action_tray_restore->isEnabled());
+        QVERIFY(window->widgets().btn_save_latest->isEnabled());
+        QVERIFY(window->tray().actions().restore->isEnabled());
 
         window->show_progress(true);
         window->update_progress(40);
-        QCOMPARE(window->progress_bar->value(), 40);
+        QCOMPARE(window->widgets().progress_bar->value(), 40);
         window->show_progress(false);
         window->show_progress(true);
-        QCOMPARE(window->progress_bar->value(), 0);
+        QCOMPARE(window->widgets().progress_bar->value(), 0);
     }
 
     void profile_fills_the_tag_field()
     {
         const auto window = f_->make_window();
-        window->save_tag_input->setText(QStringLiteral("old"));
-        window->profile_combo->setCurrentIndex(window->profile_combo->findText(QStringLiteral("Gaming")));
-        QCOMPARE(window->save_tag_input->text(), QStringLiteral("Gaming"));
-        QCOMPARE(window->profile_combo->currentIndex(), 0);
-        QCOMPARE(window->profile_combo->currentText(), QStringLiteral("— Profiles —"));
+        window->widgets().save_tag_input->setText(QStringLiteral("old"));
+        window->widgets().profile_combo->setCurrentIndex(window->widgets().profile_combo->findText(QStringLiteral("Gaming")));
+        QCOMPARE(window->widgets().save_tag_input->text(), QStringLiteral("Gaming"));
+        QCOMPARE(window->widgets().profile_combo->currentIndex(), 0);
+        QCOMPARE(window->widgets().profile_combo->currentText(), QStringLiteral("— Profiles —"));
     }
 
     void visibility_commands()
@@ -475,7 +475,7 @@ private slots:
         QVERIFY(!f_->engine.shell.is_window_visible(f_->engine.shell.desktop_view_handle()));
         QCOMPARE(f_->log.lines().first(), QStringLiteral("Attempting to hide desktop icons..."));
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Desktop icons are now hidden."));
-        window->btn_toggle_icons->click();
+        window->widgets().btn_toggle_icons->click();
         QVERIFY(f_->engine.shell.is_window_visible(f_->engine.shell.desktop_view_handle()));
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Desktop icon visibility updated."));
         window->hide_desktop_icons();
@@ -545,10 +545,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         bool shown = false;
         QTimer::singleShot(0, window.get(), [&] {
-            shown = window->settings_menu->isVisible();
-            window->settings_menu->close();
+            shown = window->menus().settings_menu->isVisible();
+            window->menus().settings_menu->close();
         });
-        window->action_open_settings_menu->trigger();
+        window->menus().action_open_settings_menu->trigger();
         QVERIFY(shown);
         QVERIFY(!f_->log.lines().contains(QStringLiteral("Settings menu not found")));
     }
@@ -556,8 +556,8 @@ private slots:
     void dialogs_of_the_help_menu()
     {
         const auto window = f_->make_window();
-        window->action_about->trigger();
-        window->action_shortcuts->trigger();
+        window->menus().action_about->trigger();
+        window->menus().action_shortcuts->trigger();
         QCOMPARE(f_->interaction.dialog_titles, (QStringList{"About — Tavrino", "Keyboard Shortcuts"}));
 
         const auto about = make_about_dialog(*window);
@@ -594,12 +594,12 @@ private slots:
         }
         f_->write_settings("[General]\nautohide_enabled=true\nautohide_seconds=300\n");
         const auto window = f_->make_window();
-        window->save_tag_input->setText(
+        window->widgets().save_tag_input->setText(
             QStringLiteral("A rather long tag for the docked layout with both external monitors on the left"));
-        window->start_save(window->save_tag_input->text());
+        window->start_save(window->widgets().save_tag_input->text());
         QVERIFY(finish(*window));
         for (int i = 0; i < 47; ++i)
-            on_autohide_tick(*window);
+            window->autohide().tick();
         window->log(QStringLiteral("✗ A failure line with <b>markup</b> in it"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -645,7 +645,7 @@ private slots:
                 emit manager->restore_requested(QStringLiteral("1920x1080_20240101_080000.json"));
             return int(QDialog::Accepted);
         };
-        window->action_backup_manager_shortcut->trigger();
+        window->menus().action_backup_manager_shortcut->trigger();
         QCOMPARE(f_->interaction.dialog_titles, QStringList{"Select, Restore, or Delete Backup"});
         QVERIFY(finish(*window));
         QCOMPARE(f_->position_of("Recycle Bin"), QPoint(300, 300));
@@ -673,7 +673,7 @@ private slots:
             emit qobject_cast<BackupManagerWindow*>(&dialog)->list_changed_signal();
             return int(QDialog::Rejected);
         };
-        QAction* action = entry.startsWith(QStringLiteral("📤")) ? window->action_export : window->action_import;
+        QAction* action = entry.startsWith(QStringLiteral("📤")) ? window->menus().action_export : window->menus().action_import;
         QCOMPARE(action->text(), entry);
         action->trigger();
         QVERIFY(asked_before_return > 0);
@@ -684,8 +684,8 @@ private slots:
     {
         const auto window = f_->make_window();
         f_->interaction.dialog_handler = [](QDialog&) { return int(QDialog::Accepted); };
-        window->action_stats->trigger();
-        window->action_check_updates->trigger();
+        window->menus().action_stats->trigger();
+        window->menus().action_check_updates->trigger();
         QCOMPARE(f_->interaction.dialog_titles, (QStringList{"Statistics Dashboard", "Check for Updates"}));
     }
 
@@ -693,7 +693,7 @@ private slots:
     {
         const auto window = f_->make_window();
         window->_on_silent_update_result(QStringLiteral("9.1.0"));
-        QVERIFY(window->_tray_message_is_update);
+        QVERIFY(window->tray().update_message_shown());
         QCOMPARE(f_->notifications.size(), 1);
         QCOMPARE(f_->notifications.first().title, QStringLiteral("Tavrino"));
         QCOMPARE(f_->notifications.first().text, QStringLiteral("A new version is available! (9.1.0)"));

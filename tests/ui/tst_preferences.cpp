@@ -36,23 +36,23 @@ private slots:
     void fresh_settings_give_the_defaults()
     {
         const auto window = f_->make_window();
-        QVERIFY(!window->action_auto_save->isChecked());
-        QVERIFY(!window->action_auto_restore->isChecked());
-        QVERIFY(window->action_check_updates_on_startup->isChecked());
-        QVERIFY(!window->action_adaptive_scaling->isChecked());
-        QVERIFY(!window->action_start_minimized->isChecked());
-        QVERIFY(!window->action_close_to_tray->isChecked());
-        QVERIFY(!window->action_autohide_enabled->isChecked());
-        QVERIFY(!window->action_tray_autohide->isChecked());
-        QVERIFY(window->action_autohide_backup->isChecked());
-        QVERIFY(window->action_autohide_notify->isChecked());
-        for (const auto& [limit, action] : window->cleanup_actions)
+        QVERIFY(!window->preferences().actions().action_auto_save->isChecked());
+        QVERIFY(!window->preferences().actions().action_auto_restore->isChecked());
+        QVERIFY(window->preferences().actions().action_check_updates_on_startup->isChecked());
+        QVERIFY(!window->preferences().actions().action_adaptive_scaling->isChecked());
+        QVERIFY(!window->preferences().actions().action_start_minimized->isChecked());
+        QVERIFY(!window->preferences().actions().action_close_to_tray->isChecked());
+        QVERIFY(!window->preferences().actions().action_autohide_enabled->isChecked());
+        QVERIFY(!window->tray().actions().autohide->isChecked());
+        QVERIFY(window->preferences().actions().action_autohide_backup->isChecked());
+        QVERIFY(window->preferences().actions().action_autohide_notify->isChecked());
+        for (const auto& [limit, action] : window->preferences().actions().cleanup_actions)
             QCOMPARE(action->isChecked(), limit == 0);
-        for (const auto& [mode, action] : window->_theme_actions)
+        for (const auto& [mode, action] : window->preferences().actions().theme_actions)
             QCOMPARE(action->isChecked(), mode == QLatin1String("system"));
-        for (const auto& [seconds, action] : window->autohide_time_actions)
+        for (const auto& [seconds, action] : window->preferences().actions().autohide_time_actions)
             QCOMPARE(action->isChecked(), seconds == 300);
-        QVERIFY(!window->action_autohide_custom->isChecked());
+        QVERIFY(!window->preferences().actions().action_autohide_custom->isChecked());
         QCOMPARE(window->geometry(), QRect(100, 100, 800, 650));
         QVERIFY(!QFile::exists(f_->settings_path()));  // loading wrote nothing
     }
@@ -86,7 +86,7 @@ private slots:
         QAction* found = nullptr;
         for (QMenu* menu : window->findChildren<QMenu*>())
             for (QAction* action : menu->actions())
-                if (action->text() == entry && menu != window->tray_icon->contextMenu())
+                if (action->text() == entry && menu != window->tray().icon()->contextMenu())
                     found = action;
         QVERIFY2(found, qPrintable(entry));
         found->trigger();
@@ -99,7 +99,7 @@ private slots:
     {
         f_->write_settings("[General]\ncleanup_limit=7\n");
         const auto window = f_->make_window();
-        for (const auto& [limit, action] : window->cleanup_actions)
+        for (const auto& [limit, action] : window->preferences().actions().cleanup_actions)
             QVERIFY(!action->isChecked());
         for (int i = 0; i < 9; ++i) {
             f_->engine.clock_time = f_->engine.clock_time.addSecs(1);
@@ -115,13 +115,13 @@ private slots:
             f_->engine.write_backup(QStringLiteral("1920x1080_202401%1_080000.json").arg(i, 2, 10, QLatin1Char('0')),
                                     "{}");
         const auto window = f_->make_window();
-        window->cleanup_actions.at(10)->trigger();
+        window->preferences().actions().cleanup_actions.at(10)->trigger();
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Automatic cleanup limit set to: 10 backup(s) (0 = Disabled)."));
-        for (const auto& [limit, action] : window->cleanup_actions)
+        for (const auto& [limit, action] : window->preferences().actions().cleanup_actions)
             QCOMPARE(action->isChecked(), limit == 10);
         QCOMPARE(f_->backups().size(), 12);
-        window->cleanup_actions.at(10)->trigger();  // again: stays checked, logs again
-        QVERIFY(window->cleanup_actions.at(10)->isChecked());
+        window->preferences().actions().cleanup_actions.at(10)->trigger();  // again: stays checked, logs again
+        QVERIFY(window->preferences().actions().cleanup_actions.at(10)->isChecked());
         QCOMPARE(f_->log.lines().filter(QStringLiteral("Automatic cleanup limit")).size(), 2);
     }
 
@@ -129,17 +129,17 @@ private slots:
     {
         const QPalette before = qApp->palette();
         const auto window = f_->make_window();
-        window->_theme_actions.at(QStringLiteral("dark"))->trigger();
+        window->preferences().actions().theme_actions.at(QStringLiteral("dark"))->trigger();
         QCOMPARE(qApp->palette().color(QPalette::Window), QColor(43, 43, 43));
         QCOMPARE(qApp->palette().color(QPalette::Base), QColor(30, 30, 30));
         QCOMPARE(f_->log.lines().last(), QStringLiteral("Theme changed to: Dark"));
         QCOMPARE(f_->stored(QStringLiteral("theme_mode")).toString(), QStringLiteral("dark"));
-        window->_theme_actions.at(QStringLiteral("light"))->trigger();
+        window->preferences().actions().theme_actions.at(QStringLiteral("light"))->trigger();
         QCOMPARE(qApp->palette().color(QPalette::Window), QColor(240, 240, 240));
-        window->_theme_actions.at(QStringLiteral("system"))->trigger();  // only at the next start
+        window->preferences().actions().theme_actions.at(QStringLiteral("system"))->trigger();  // only at the next start
         QCOMPARE(qApp->palette().color(QPalette::Window), QColor(240, 240, 240));
-        QVERIFY(window->_theme_actions.at(QStringLiteral("system"))->isChecked());
-        QVERIFY(!window->_theme_actions.at(QStringLiteral("light"))->isChecked());
+        QVERIFY(window->preferences().actions().theme_actions.at(QStringLiteral("system"))->isChecked());
+        QVERIFY(!window->preferences().actions().theme_actions.at(QStringLiteral("light"))->isChecked());
         qApp->setPalette(before);
     }
 

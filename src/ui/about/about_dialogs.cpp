@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/settings/config.h"
-#include "ui/main_window/main_window.h"
 
 namespace tavrino {
 namespace {
@@ -86,7 +85,7 @@ QString shortcuts_html(const QPalette& palette)
     return html;
 }
 
-std::unique_ptr<QDialog> make_about_dialog(MainWindow& window)
+std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<void()>& open_donation_page)
 {
     auto dialog = std::make_unique<QDialog>(&window);
     QDialog* box = dialog.get();
@@ -143,7 +142,10 @@ std::unique_ptr<QDialog> make_about_dialog(MainWindow& window)
     kofi->setStyleSheet(QStringLiteral(
         "QPushButton { background: #FF5E5B; color: white; border: none; border-radius: 4px; padding: 7px 16px; "
         "font-size: 12px; font-weight: bold; }QPushButton:hover { background: #E54542; }"));
-    QObject::connect(kofi, &QPushButton::clicked, &window, [&window] { window.open_kofi(); });
+    QObject::connect(kofi, &QPushButton::clicked, box, [open_donation_page] {
+        if (open_donation_page)
+            open_donation_page();
+    });
     auto* close = new QPushButton(QCoreApplication::translate("MainWindow", "Close"));
     close->setMinimumHeight(32);
     QObject::connect(close, &QPushButton::clicked, box, &QDialog::accept);
@@ -155,7 +157,7 @@ std::unique_ptr<QDialog> make_about_dialog(MainWindow& window)
     return dialog;
 }
 
-std::unique_ptr<QDialog> make_shortcuts_dialog(MainWindow& window)
+std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& window)
 {
     auto dialog = std::make_unique<QDialog>(&window);
     dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"));
@@ -170,18 +172,6 @@ std::unique_ptr<QDialog> make_shortcuts_dialog(MainWindow& window)
     QObject::connect(close, &QPushButton::clicked, dialog.get(), &QDialog::accept);
     layout->addWidget(close);
     return dialog;
-}
-
-void show_about_dialog(MainWindow& window)
-{
-    const auto dialog = make_about_dialog(window);
-    window.interaction().run_dialog(*dialog);
-}
-
-void show_shortcuts_dialog(MainWindow& window)
-{
-    const auto dialog = make_shortcuts_dialog(window);
-    window.interaction().run_dialog(*dialog);
 }
 
 } // namespace tavrino

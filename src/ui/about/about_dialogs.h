@@ -3,11 +3,12 @@
 #include <QDialog>
 #include <QPalette>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace tavrino {
 
-class MainWindow;
 
 inline constexpr const char* MAKER_NAME = "The Tavrino developers";
 
@@ -21,11 +22,9 @@ std::vector<ShortcutRow> shortcut_rows();
 // The rich-text document of the shortcut list in the colours of `palette`.
 QString shortcuts_html(const QPalette& palette);
 
-std::unique_ptr<QDialog> make_about_dialog(MainWindow& window);
-std::unique_ptr<QDialog> make_shortcuts_dialog(MainWindow& window);
-
-// Build the dialog anew and run it modally through the window's interaction seam.
-void show_about_dialog(MainWindow& window);
-void show_shortcuts_dialog(MainWindow& window);
+// Made anew for each opening, as children of `parent` in its palette;
+// "Support on Ko-fi" calls `open_donation_page`.
+std::unique_ptr<QDialog> make_about_dialog(QWidget& parent, const std::function<void()>& open_donation_page = {});
+std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& parent);
 
 } // namespace tavrino

@@ -1,6 +1,6 @@
 #include "ui/autohide/autohide.h"
 
-#include <QCoreApplication>
+#include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -13,31 +13,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/engine/desktop_visibility.h"
 #include "core/settings/settings_keys.h"
-#include "ui/main_window/main_window.h"
+#include "ui/autohide/autohide_icons.h"
+#include "ui/common/user_interaction.h"
+#include "ui/main_window/main_window_texts.h"
+#include "ui/main_window/operation_slot.h"
+#include "ui/tray/tray_presence.h"
 
 namespace tavrino {
-namespace {
-
-bool enabled(MainWindow& window)
-{
-    return read_bool_setting(window.settings(), SettingsKeys::AUTOHIDE_ENABLED);
-}
-
-// A state that cannot be told counts as hidden.
-bool icons_visible(MainWindow& window)
-{
-    return window.visibility_manager().get_current_visibility_state() == std::optional<bool>(true);
-}
-
-void set_enabled_marks(MainWindow& window, bool checked)
-{
-    for (QAction* action : {window.action_autohide_enabled, window.action_tray_autohide})
-        if (action)
-            action->setChecked(checked);
-}
-
-} // namespace
 
 int read_autohide_seconds(const QSettings& settings)
 {
@@ -53,8 +37,8 @@ QString format_duration(int seconds)
 {
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    const QString minute_text = QCoreApplication::translate("MainWindow", "%n minute(s)", "duration", minutes);
-    const QString second_text = QCoreApplication::translate("MainWindow", "%n second(s)", "duration", rest);
+    const QString minute_text = MainWindowTexts::tr("%n minute(s)", "duration", minutes);
+    const QString second_text = MainWindowTexts::tr("%n second(s)", "duration", rest);
     if (minutes > 0 && rest > 0)
         return minute_text + QLatin1Char(' ') + second_text;
     if (minutes > 0)
@@ -67,67 +51,164 @@ QString countdown_text(int seconds)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-void toggle_autohide(MainWindow& window, bool checked)
+AutoHide::AutoHide(AutoHideHost host, QObject* parent) : QObject(parent), host_(std::move(host))
 {
-    window.settings().setValue(QLatin1String(SettingsKeys::AUTOHIDE_ENABLED), checked);
-    set_enabled_marks(window, checked);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        try {
+            on_timeout();
+        } catch (const std::exception& failure) {
+            host_.log(QStringLiteral("✗ Auto-Hide: %1").arg(QString::fromUtf8(failure.what())));
+        }
+    });
+    tick_timer_.setInterval(1000);
+    connect(&tick_timer_, &QTimer::timeout, this, &AutoHide::tick);
+    connect(&host_.slot, &OperationSlot::side_log_line, this,
+            [this](const QString& line) { host_.log(QStringLiteral("  ") + line); });
+    connect(&host_.slot, &OperationSlot::side_finished, this, [this](bool) {
+        if (!backup_running_)
+            return;
+        backup_running_ = false;
+        hide_icons_now();
+    });
+    connect(host_.tray.actions().autohide, &QAction::triggered, this, [this](bool checked) { toggle(checked); });
+}
+
+bool AutoHide::enabled() const
+{
+    return read_bool_setting(host_.settings, SettingsKeys::AUTOHIDE_ENABLED);
+}
+
+// A state that cannot be told counts as hidden.
+bool AutoHide::icons_visible() const
+{
+    return host_.visibility.get_current_visibility_state() == std::optional<bool>(true);
+}
+
+IconWorker* AutoHide::backup_worker() const
+{
+    return backup_running_ ? host_.slot.side_worker() : nullptr;
+}
+
+void AutoHide::set_enabled_marks(bool checked)
+{
+    for (QAction* action : {menu_.enabled, host_.tray.actions().autohide})
+        if (action)
+            action->setChecked(checked);
+}
+
+QWidget* AutoHide::build_status_row(const QColor& stop_icon_colour)
+{
+    status_frame_ = new QFrame;
+    status_frame_->setObjectName(QStringLiteral("autohideStatusFrame"));
+    status_frame_->setStyleSheet(QStringLiteral(
+        "QFrame#autohideStatusFrame { background-color: rgba(0, 120, 215, 180); border: 1px solid #0078D7; "
+        "border-radius: 6px;}"));
+    auto* row = new QHBoxLayout(status_frame_);
+    row->setContentsMargins(10, 6, 6, 6);
+    row->setSpacing(10);
+    status_label_ = new QLabel;
+    status_label_->setTextFormat(Qt::PlainText);
+    status_label_->setStyleSheet(QStringLiteral(
+        "QLabel { color: palette(window-text); font-weight: 600; background: transparent; border: none; }"));
+    status_bar_ = new QProgressBar;
+    status_bar_->setTextVisible(false);
+    status_bar_->setFixedHeight(8);
+    status_bar_->setMinimumWidth(160);
+    status_bar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    status_bar_->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid rgba(255, 255, 255, 60); border-radius: 4px; background-color: rgba(0, "
+        "0, 0, 60); }QProgressBar::chunk { background-color: #4DA3E8; border-radius: 3px; }"));
+    stop_button_ = new QToolButton;
+    stop_button_->setIcon(make_stop_icon(18, stop_icon_colour));
+    stop_button_->setIconSize(QSize(18, 18));
+    stop_button_->setFixedSize(26, 26);
+    stop_button_->setAutoRaise(true);
+    stop_button_->setCursor(Qt::PointingHandCursor);
+    stop_button_->setToolTip(MainWindowTexts::tr("Disable Auto-Hide"));
+    stop_button_->setStyleSheet(QStringLiteral(
+        "QToolButton { border: none; background: transparent; border-radius: 13px; padding: 0; }"
+        "QToolButton:hover { background: #CC0000; }"));
+    connect(stop_button_, &QToolButton::clicked, this, [this] { toggle(false); });
+    row->addWidget(status_label_);
+    row->addWidget(status_bar_, 1);
+    row->addWidget(stop_button_);
+    status_frame_->hide();
+    return status_frame_;
+}
+
+void AutoHide::attach_menu(const AutoHideMenu& menu)
+{
+    menu_ = menu;
+    connect(menu_.enabled, &QAction::triggered, this, [this](bool checked) { toggle(checked); });
+    for (const auto& [seconds, action] : menu_.times)
+        connect(action, &QAction::triggered, this, [this, seconds = seconds] { set_seconds(seconds); });
+    connect(menu_.custom, &QAction::triggered, this, [this] { ask_custom_time(); });
+    set_enabled_marks(enabled());
+    update_time_menu_check(read_autohide_seconds(host_.settings));
+}
+
+void AutoHide::toggle(bool checked)
+{
+    host_.settings.setValue(QLatin1String(SettingsKeys::AUTOHIDE_ENABLED), checked);
+    set_enabled_marks(checked);
     if (checked) {
-        window.log(QCoreApplication::translate("MainWindow", "Auto-Hide enabled: icons will be hidden after %1.")
-                       .arg(format_duration(read_autohide_seconds(window.settings()))));
-        start_autohide_timer(window);
+        host_.log(MainWindowTexts::tr("Auto-Hide enabled: icons will be hidden after %1.")
+                      .arg(format_duration(read_autohide_seconds(host_.settings))));
+        start();
     } else {
-        stop_autohide_timer(window);
-        window.log(QCoreApplication::translate("MainWindow", "Auto-Hide disabled."));
+        stop();
+        host_.log(MainWindowTexts::tr("Auto-Hide disabled."));
     }
 }
 
-void set_autohide_seconds(MainWindow& window, int seconds)
+void AutoHide::set_seconds(int seconds)
 {
-    window.settings().setValue(QLatin1String(SettingsKeys::AUTOHIDE_SECONDS), seconds);
-    update_autohide_time_menu_check(window, seconds);
-    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide interval set to %1.").arg(format_duration(seconds)));
-    if (enabled(window) && icons_visible(window))
-        start_autohide_timer(window);
+    host_.settings.setValue(QLatin1String(SettingsKeys::AUTOHIDE_SECONDS), seconds);
+    update_time_menu_check(seconds);
+    host_.log(MainWindowTexts::tr("Auto-Hide interval set to %1.").arg(format_duration(seconds)));
+    if (enabled() && icons_visible())
+        start();
     else
-        update_statusbar_countdown(window);
+        update_status_row();
 }
 
-void update_autohide_time_menu_check(MainWindow& window, int seconds)
+void AutoHide::update_time_menu_check(int seconds)
 {
     bool preset = false;
-    for (const auto& [value, action] : window.autohide_time_actions) {
+    for (const auto& [value, action] : menu_.times) {
         action->setChecked(value == seconds);
         preset = preset || value == seconds;
     }
-    if (!window.action_autohide_custom)
+    if (!menu_.custom)
         return;
-    window.action_autohide_custom->setChecked(!preset);
-    window.action_autohide_custom->setText(preset ? QCoreApplication::translate("MainWindow", "Custom...")
-                                                  : QCoreApplication::translate("MainWindow", "Custom (%1)").arg(format_duration(seconds)));
+    menu_.custom->setChecked(!preset);
+    menu_.custom->setText(preset ? MainWindowTexts::tr("Custom...")
+                                 : MainWindowTexts::tr("Custom (%1)").arg(format_duration(seconds)));
 }
 
-void ask_custom_autohide_time(MainWindow& window)
+void AutoHide::ask_custom_time()
 {
-    const int stored = read_autohide_seconds(window.settings());
-    QDialog dialog(&window);
-    dialog.setWindowTitle(QCoreApplication::translate("MainWindow", "Custom Auto-Hide Interval"));
+    const int stored = read_autohide_seconds(host_.settings);
+    QDialog dialog(host_.dialog_parent);
+    dialog.setWindowTitle(MainWindowTexts::tr("Custom Auto-Hide Interval"));
     dialog.setFixedWidth(320);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setSpacing(12);
     layout->setContentsMargins(20, 20, 20, 20);
-    layout->addWidget(new QLabel(QCoreApplication::translate("MainWindow", "Hide desktop icons after:")));
+    layout->addWidget(new QLabel(MainWindowTexts::tr("Hide desktop icons after:")));
     auto* row = new QHBoxLayout;
     auto* minutes = new QSpinBox;
     minutes->setObjectName(QStringLiteral("minutes"));
     minutes->setRange(0, 60);
     minutes->setValue(std::min(stored / 60, 60));
-    minutes->setSuffix(QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "minutes"));
+    minutes->setSuffix(QStringLiteral("  ") + MainWindowTexts::tr("minutes"));
     minutes->setMinimumWidth(110);
     auto* seconds = new QSpinBox;
     seconds->setObjectName(QStringLiteral("seconds"));
     seconds->setRange(0, 59);
     seconds->setValue(stored % 60);
-    seconds->setSuffix(QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "seconds"));
+    seconds->setSuffix(QStringLiteral("  ") + MainWindowTexts::tr("seconds"));
     seconds->setMinimumWidth(90);
     row->addWidget(minutes);
     row->addWidget(seconds);
@@ -137,161 +218,146 @@ void ask_custom_autohide_time(MainWindow& window)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
 
-    if (window.interaction().run_dialog(dialog) == QDialog::Accepted) {
-        set_autohide_seconds(window, std::max(10, minutes->value() * 60 + seconds->value()));
+    if (host_.interaction.run_dialog(dialog) == QDialog::Accepted) {
+        set_seconds(std::max(10, minutes->value() * 60 + seconds->value()));
     } else {
         // Clicking "Custom..." toggled its mark; put the marks back as stored.
-        update_autohide_time_menu_check(window, read_autohide_seconds(window.settings()));
+        update_time_menu_check(read_autohide_seconds(host_.settings));
     }
 }
 
-void start_autohide_timer(MainWindow& window)
+void AutoHide::start()
 {
-    if (!enabled(window))
+    if (!enabled())
         return;
-    const int seconds = read_autohide_seconds(window.settings());
-    window._autohide_remaining_sec = seconds;
-    window._autohide_total_sec = seconds;
-    window._autohide_notified.clear();
-    window.autohide_timer->start(seconds * 1000);
-    window.autohide_tick_timer->start();
-    update_tray_autohide_tooltip(window);
-    update_statusbar_countdown(window);
+    const int seconds = read_autohide_seconds(host_.settings);
+    remaining_sec_ = seconds;
+    total_sec_ = seconds;
+    notified_.clear();
+    timer_.start(seconds * 1000);
+    tick_timer_.start();
+    update_tray_tooltip();
+    update_status_row();
 }
 
-void stop_autohide_timer(MainWindow& window)
+void AutoHide::stop()
 {
-    window.autohide_timer->stop();
-    window.autohide_tick_timer->stop();
-    window._autohide_remaining_sec = 0;
-    window._autohide_total_sec = 0;
-    window._autohide_notified.clear();
-    update_tray_autohide_tooltip(window);
-    update_statusbar_countdown(window);
+    timer_.stop();
+    tick_timer_.stop();
+    remaining_sec_ = 0;
+    total_sec_ = 0;
+    notified_.clear();
+    update_tray_tooltip();
+    update_status_row();
 }
 
-void on_autohide_tick(MainWindow& window)
+void AutoHide::tick()
 {
-    if (window._autohide_remaining_sec > 0)
-        --window._autohide_remaining_sec;
-    update_tray_autohide_tooltip(window);
-    update_statusbar_countdown(window);
-    maybe_notify_threshold(window);
+    if (remaining_sec_ > 0)
+        --remaining_sec_;
+    update_tray_tooltip();
+    update_status_row();
+    maybe_notify_threshold();
 }
 
-void update_tray_autohide_tooltip(MainWindow& window)
+void AutoHide::update_tray_tooltip()
 {
-    if (!window.tray_icon)
-        return;
     QString tooltip = QStringLiteral("Tavrino");
-    if (enabled(window)) {
-        if (!icons_visible(window))
-            tooltip += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "Desktop icons are hidden");
-        else if (window._autohide_remaining_sec > 0)
-            tooltip += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec));
+    if (enabled()) {
+        if (!icons_visible())
+            tooltip += QLatin1Char('\n') + MainWindowTexts::tr("Desktop icons are hidden");
+        else if (remaining_sec_ > 0)
+            tooltip += QLatin1Char('\n') + MainWindowTexts::tr("Auto-Hide in %1").arg(countdown_text(remaining_sec_));
     }
-    window.tray_icon->setToolTip(tooltip);
+    host_.tray.set_tooltip(tooltip);
 }
 
-void update_statusbar_countdown(MainWindow& window)
+void AutoHide::update_status_row()
 {
-    if (!window.autohide_status_frame || !window.autohide_status_label || !window.autohide_status_bar
-        || !window.autohide_status_stop_btn)
+    if (!status_frame_)
         return;
-    if (!enabled(window)) {
-        window.autohide_status_frame->hide();
+    if (!enabled()) {
+        status_frame_->hide();
         return;
     }
-    window.autohide_status_frame->show();
-    window.autohide_status_stop_btn->show();
-    if (window._autohide_remaining_sec > 0 && window._autohide_total_sec > 0) {
-        window.autohide_status_label->setText(
-            QCoreApplication::translate("MainWindow", "⏱ Auto-Hide in %1").arg(countdown_text(window._autohide_remaining_sec)));
-        window.autohide_status_bar->setMaximum(window._autohide_total_sec);
-        window.autohide_status_bar->setValue(window._autohide_remaining_sec);
-        window.autohide_status_bar->show();
+    status_frame_->show();
+    stop_button_->show();
+    if (remaining_sec_ > 0 && total_sec_ > 0) {
+        status_label_->setText(MainWindowTexts::tr("⏱ Auto-Hide in %1").arg(countdown_text(remaining_sec_)));
+        status_bar_->setMaximum(total_sec_);
+        status_bar_->setValue(remaining_sec_);
+        status_bar_->show();
     } else {
-        window.autohide_status_label->setText(
-            QCoreApplication::translate("MainWindow", "⏱ Auto-Hide armed (%1)").arg(format_duration(read_autohide_seconds(window.settings()))));
-        window.autohide_status_bar->hide();
+        status_label_->setText(
+            MainWindowTexts::tr("⏱ Auto-Hide armed (%1)").arg(format_duration(read_autohide_seconds(host_.settings))));
+        status_bar_->hide();
     }
 }
 
-void maybe_notify_threshold(MainWindow& window)
+void AutoHide::maybe_notify_threshold()
 {
-    if (!read_bool_setting(window.settings(), SettingsKeys::AUTOHIDE_NOTIFY_ENABLED) || !enabled(window)
-        || !icons_visible(window))
+    if (!read_bool_setting(host_.settings, SettingsKeys::AUTOHIDE_NOTIFY_ENABLED) || !enabled() || !icons_visible())
         return;
     for (const int threshold : NOTIFY_THRESHOLDS) {
-        if (window._autohide_remaining_sec != threshold || window._autohide_notified.contains(threshold))
+        if (remaining_sec_ != threshold || notified_.contains(threshold))
             continue;
-        window._autohide_notified.insert(threshold);
+        notified_.insert(threshold);
         const QString when = threshold >= 60 ? countdown_text(threshold) : QStringLiteral("%1s").arg(threshold);
-        window.show_tray_message(QCoreApplication::translate("MainWindow", "Auto-Hide"), QCoreApplication::translate("MainWindow", "Desktop icons will be hidden in %1.").arg(when),
-                                 QSystemTrayIcon::Information, 4000);
+        host_.tray.notify(MainWindowTexts::tr("Auto-Hide"), MainWindowTexts::tr("Desktop icons will be hidden in %1.").arg(when),
+                          QSystemTrayIcon::Information, 4000);
     }
 }
 
-void on_autohide_timeout(MainWindow& window)
+void AutoHide::on_timeout()
 {
-    window.autohide_tick_timer->stop();
-    window._autohide_remaining_sec = 0;
-    if (!read_bool_setting(window.settings(), SettingsKeys::AUTOHIDE_BACKUP_BEFORE_HIDE)) {
-        do_autohide_icons(window);
+    tick_timer_.stop();
+    remaining_sec_ = 0;
+    if (!read_bool_setting(host_.settings, SettingsKeys::AUTOHIDE_BACKUP_BEFORE_HIDE)) {
+        hide_icons_now();
         return;
     }
-    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide: creating backup before hiding icons..."));
+    host_.log(MainWindowTexts::tr("Auto-Hide: creating backup before hiding icons..."));
     // One save at a time: two saves in the same second would share a file
     // name. A previous pre-hide backup still running hides the icons itself.
-    if (window._autohide_worker)
+    if (backup_running_)
         return;
-    if (window.is_busy()) {
-        window._autohide_backup_pending = true;
+    if (host_.slot.busy()) {
+        backup_pending_ = true;
         return;
     }
-    start_autohide_backup(window);
+    start_backup();
 }
 
-void start_autohide_backup(MainWindow& window)
+void AutoHide::start_backup()
 {
-    window._autohide_backup_pending = false;
-    IconWorkerTask task{QStringLiteral("save"), {}, QCoreApplication::translate("MainWindow", "Auto-Hide Backup"),
-                        read_int_setting(window.settings(), SettingsKeys::CLEANUP_LIMIT), false, window.current_displays()};
-    auto* worker = new IconWorker(window.manager(), std::move(task));
-    QObject::connect(worker, &IconWorker::log_signal, &window,
-                     [&window](const QString& line) { window.log(QStringLiteral("  ") + line); });
-    QObject::connect(worker, &IconWorker::finished_signal, &window,
-                     [&window, worker](bool success, const MaybeMetadata& metadata) {
-                         if (window._autohide_worker.data() == worker)
-                             on_autohide_backup_done(window, success, metadata);
-                     });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    window._autohide_worker = worker;
-    worker->start();
+    backup_pending_ = false;
+    IconWorkerTask task{QStringLiteral("save"), {}, MainWindowTexts::tr("Auto-Hide Backup"),
+                        read_int_setting(host_.settings, SettingsKeys::CLEANUP_LIMIT), false, host_.displays()};
+    backup_running_ = host_.slot.start_side(std::move(task)) != nullptr;
 }
 
-void on_autohide_backup_done(MainWindow& window, bool, const MaybeMetadata&)
+void AutoHide::after_operation()
 {
-    window._autohide_worker = nullptr;
-    do_autohide_icons(window);
+    if (backup_pending_)
+        start_backup();
 }
 
-void do_autohide_icons(MainWindow& window)
+void AutoHide::hide_icons_now()
 {
-    window.log(QCoreApplication::translate("MainWindow", "Auto-Hide: hiding desktop icons now."));
-    window.visibility_manager().hide_icons([&window](const QString& line) { window.log(line); });
-    update_tray_autohide_tooltip(window);
-    update_statusbar_countdown(window);
+    host_.log(MainWindowTexts::tr("Auto-Hide: hiding desktop icons now."));
+    host_.visibility.hide_icons([this](const QString& line) { host_.log(line); });
+    update_tray_tooltip();
+    update_status_row();
 }
 
-void restart_autohide_if_icons_visible(MainWindow& window)
+void AutoHide::restart_if_icons_visible()
 {
-    if (!enabled(window))
+    if (!enabled())
         return;
-    if (icons_visible(window))
-        start_autohide_timer(window);
+    if (icons_visible())
+        start();
     else
-        stop_autohide_timer(window);
+        stop();
 }
 
 } // namespace tavrino

@@ -7,7 +7,9 @@
 #include "core/display/layout_for_display.h"
 #include "core/display/layout_keeper.h"
 #include "core/settings/settings_keys.h"
-#include "ui/main_window/main_window.h"
+#include "core/engine/desktop_visibility.h"
+#include "ui/main_window/operation_slot.h"
+#include "ui/tray/tray_presence.h"
 
 namespace tavrino {
 namespace {
@@ -43,12 +45,11 @@ QString display_change_mode_name(DisplayChangeMode mode)
     return QStringLiteral("off");
 }
 
-DisplayChangeResponse::DisplayChangeResponse(MainWindow& window, int settle_ms, int refresh_ms)
-    : window_(window)
+DisplayChangeResponse::DisplayChangeResponse(DisplayChangeHost host, int settle_ms, int refresh_ms)
+    : host_(std::move(host))
 {
-    const auto metadata = [&window] { return window.current_displays(); };
-    monitor_ = std::make_unique<DisplayChangeMonitor>(metadata, settle_ms);
-    keeper_ = std::make_unique<LayoutKeeper>(window.manager(), metadata);
+    monitor_ = std::make_unique<DisplayChangeMonitor>(host_.displays, settle_ms);
+    keeper_ = std::make_unique<LayoutKeeper>(host_.engine, host_.displays);
     connect(monitor_.get(), &DisplayChangeMonitor::change_noticed, this, &DisplayChangeResponse::on_change_noticed);
     connect(monitor_.get(), &DisplayChangeMonitor::configuration_changed, this,
             &DisplayChangeResponse::on_configuration_changed);
@@ -67,12 +68,12 @@ DisplayChangeResponse::~DisplayChangeResponse() = default;
 
 DisplayChangeMode DisplayChangeResponse::mode() const
 {
-    return display_change_mode_from(read_text_setting(window_.settings(), SettingsKeys::RESTORE_ON_DISPLAY_CHANGE));
+    return display_change_mode_from(read_text_setting(host_.settings, SettingsKeys::RESTORE_ON_DISPLAY_CHANGE));
 }
 
 void DisplayChangeResponse::set_mode(DisplayChangeMode mode)
 {
-    window_.settings().setValue(QLatin1String(SettingsKeys::RESTORE_ON_DISPLAY_CHANGE), display_change_mode_name(mode));
+    host_.settings.setValue(QLatin1String(SettingsKeys::RESTORE_ON_DISPLAY_CHANGE), display_change_mode_name(mode));
     if (mode == DisplayChangeMode::Off) {
         refresh_timer_.stop();
         offered_.reset();
@@ -85,12 +86,12 @@ void DisplayChangeResponse::set_mode(DisplayChangeMode mode)
 
 bool DisplayChangeResponse::icons_hidden() const
 {
-    return window_.visibility_manager().get_current_visibility_state() == std::optional<bool>(false);
+    return host_.visibility.get_current_visibility_state() == std::optional<bool>(false);
 }
 
 void DisplayChangeResponse::refresh_when_idle()
 {
-    if (mode() == DisplayChangeMode::Off || window_.is_busy() || icons_hidden())
+    if (mode() == DisplayChangeMode::Off || host_.slot.busy() || icons_hidden())
         return;
     keeper_->refresh();
 }
@@ -117,46 +118,46 @@ void DisplayChangeResponse::on_configuration_changed(const DisplayRecord& before
         try {
             respond(before, after, current);
         } catch (const std::exception& failure) {
-            window_.log(QCoreApplication::translate("DisplayChangeResponse", "✗ Error handling the display change: %1")
+            host_.log(QCoreApplication::translate("DisplayChangeResponse", "✗ Error handling the display change: %1")
                             .arg(QString::fromUtf8(failure.what())));
         }
     }
     keeper_->release();
-    if (!window_.is_busy())
+    if (!host_.slot.busy())
         refresh_when_idle();
 }
 
 void DisplayChangeResponse::respond(const DisplayRecord& before, const DisplayRecord& after,
                                     DisplayChangeMode mode)
 {
-    window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Displays changed: %1 → %2")
+    host_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Displays changed: %1 → %2")
                     .arg(describe(before), describe(after)));
     // Kept also while an operation runs: the layout known is from before the change.
     keep_layout_being_left(before);
-    if (window_.is_busy()) {
-        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+    if (host_.slot.busy()) {
+        host_.log(QCoreApplication::translate("DisplayChangeResponse",
                                                 "⚠ Display change not acted on: another operation is still running."));
         return;
     }
 
     const auto configuration = display_configuration_of(after);
-    const auto match = configuration ? newest_backup_for(window_.manager().store(), *configuration) : std::nullopt;
+    const auto match = configuration ? newest_backup_for(host_.engine.store(), *configuration) : std::nullopt;
     if (!match) {
-        window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ No backup was saved on these displays (%1).")
+        host_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ No backup was saved on these displays (%1).")
                         .arg(describe(after)));
         return;
     }
     if (icons_hidden()) {
-        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+        host_.log(QCoreApplication::translate("DisplayChangeResponse",
                                                 "⚠ Layout '%1' for these displays not restored: the desktop icons are hidden.")
                         .arg(*match));
         return;
     }
     const QString title = QCoreApplication::translate("DisplayChangeResponse", "Displays Changed");
     if (mode == DisplayChangeMode::Ask) {
-        window_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Layout '%1' matches these displays.")
+        host_.log(QCoreApplication::translate("DisplayChangeResponse", "ℹ Layout '%1' matches these displays.")
                         .arg(*match));
-        window_.show_tray_message(title,
+        host_.tray.notify(title,
                                   QCoreApplication::translate("DisplayChangeResponse",
                                                               "A layout saved on these displays exists: %1\n"
                                                               "Click here to preview and restore it.")
@@ -165,12 +166,12 @@ void DisplayChangeResponse::respond(const DisplayRecord& before, const DisplayRe
         offered_ = *match;
         return;
     }
-    window_.show_tray_message(title,
+    host_.tray.notify(title,
                               QCoreApplication::translate("DisplayChangeResponse",
                                                           "Restoring the layout saved on these displays: %1")
                                   .arg(*match),
                               QSystemTrayIcon::Information, 5000);
-    window_.start_restore_specific(*match);
+    host_.restore(*match);
 }
 
 void DisplayChangeResponse::keep_layout_being_left(const DisplayRecord& before)
@@ -179,16 +180,16 @@ void DisplayChangeResponse::keep_layout_being_left(const DisplayRecord& before)
     const auto left = display_configuration_of(before);
     if (!known || !left || display_configuration_of(known->metadata) != left)
         return;
-    const BackupStore& store = window_.manager().store();
+    const BackupStore& store = host_.engine.store();
     nlohmann::ordered_json newest;
     if (newest_backup_for(store, *left, &newest) && backup_holds_layout(newest, known->icons))
         return;  // already kept
-    const auto log = [this](const QString& line) { window_.log(line); };
-    const auto saved = window_.manager().save_layout(
+    const auto log = [this](const QString& line) { host_.log(line); };
+    const auto saved = host_.engine.save_layout(
         known->icons, known->metadata, QCoreApplication::translate("DisplayChangeResponse", "Before Display Change"),
-        read_int_setting(window_.settings(), SettingsKeys::CLEANUP_LIMIT), log);
+        read_int_setting(host_.settings, SettingsKeys::CLEANUP_LIMIT), log);
     if (saved)
-        window_.log(QCoreApplication::translate("DisplayChangeResponse",
+        host_.log(QCoreApplication::translate("DisplayChangeResponse",
                                                 "✓ Saved the layout of the displays being left as '%1'.")
                         .arg(*saved));
 }
@@ -199,7 +200,7 @@ void DisplayChangeResponse::open_offer()
         return;
     const QString offered = *offered_;
     offered_.reset();
-    window_.preview_and_restore(offered);
+    host_.preview_and_restore(offered);
 }
 
 } // namespace tavrino

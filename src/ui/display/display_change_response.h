@@ -4,28 +4,46 @@
 // new ones, after asking (a tray notification that opens the preview) or
 // directly, as the user chose under Settings. Off, it does nothing at all.
 #include <QObject>
+#include <QSettings>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include "core/display/display_record.h"
 #include <optional>
 
 namespace tavrino {
 
+class DesktopVisibilityManager;
 class DisplayChangeMonitor;
+class IconLayoutManager;
 class LayoutKeeper;
-class MainWindow;
+class OperationSlot;
+class TrayPresence;
 
 enum class DisplayChangeMode { Off, Ask, Automatically };
 
 DisplayChangeMode display_change_mode_from(const QString& stored);
 QString display_change_mode_name(DisplayChangeMode mode);
 
+// What the response works with; all of it outlives the response.
+struct DisplayChangeHost {
+    const IconLayoutManager& engine;
+    QSettings& settings;
+    DesktopVisibilityManager& visibility;
+    OperationSlot& slot;
+    TrayPresence& tray;
+    std::function<void(const QString&)> log;
+    std::function<DisplayRecord()> displays;  // the displays now (GUI thread)
+    std::function<void(const QString&)> restore;              // a backup, without asking
+    std::function<void(const QString&)> preview_and_restore;  // a backup, after its preview
+};
+
 class DisplayChangeResponse : public QObject {
     Q_OBJECT
 
 public:
-    DisplayChangeResponse(MainWindow& window, int settle_ms, int refresh_ms);
+    DisplayChangeResponse(DisplayChangeHost host, int settle_ms, int refresh_ms);
     ~DisplayChangeResponse() override;
 
     DisplayChangeMonitor& monitor() { return *monitor_; }
@@ -51,7 +69,7 @@ private:
     void refresh_when_idle();
     bool icons_hidden() const;
 
-    MainWindow& window_;
+    DisplayChangeHost host_;
     std::unique_ptr<DisplayChangeMonitor> monitor_;
     std::unique_ptr<LayoutKeeper> keeper_;
     QTimer refresh_timer_;

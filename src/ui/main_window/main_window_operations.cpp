@@ -9,6 +9,8 @@
 #include "ui/autohide/autohide.h"
 #include "core/settings/settings_keys.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_texts.h"
+#include "ui/main_window/operation_slot.h"
 #include "ui/preview/restore_preview_dialog.h"
 #include "core/backup/backup_names.h"
 
@@ -33,20 +35,20 @@ std::pair<std::optional<long long>, std::optional<long long>> screen_size(const 
 
 void MainWindow::quick_save_with_tag()
 {
-    const QString tag = save_tag_input->text().trimmed();
-    start_save(tag.isEmpty() ? QCoreApplication::translate("MainWindow", "Quick Backup") : tag);
+    const QString tag = widgets_.save_tag_input->text().trimmed();
+    start_save(tag.isEmpty() ? MainWindowTexts::tr("Quick Backup") : tag);
 }
 
 void MainWindow::start_save(const std::optional<QString>& description)
 {
     if (is_busy())
         return;
-    log(QCoreApplication::translate("MainWindow", "Starting new timestamped backup..."));
+    log(MainWindowTexts::tr("Starting new timestamped backup..."));
     if (description && !description->isEmpty())
-        log(QCoreApplication::translate("MainWindow", "  (Tag: %1)").arg(*description));
+        log(MainWindowTexts::tr("  (Tag: %1)").arg(*description));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Saving..."));
+    statusBar()->showMessage(MainWindowTexts::tr("Saving..."));
     start_worker(QStringLiteral("save"), {}, description.value_or(QString()));
 }
 
@@ -56,8 +58,8 @@ void MainWindow::start_restore_latest()
         return;
     const auto latest = manager_->get_latest_backup_filename();
     if (!latest) {
-        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Error"), QCoreApplication::translate("MainWindow", "No backup files found to restore!"));
-        log(QCoreApplication::translate("MainWindow", "✗ Restore failed: No backup files found."));
+        show_message(MessageIcon::Warning, MainWindowTexts::tr("Error"), MainWindowTexts::tr("No backup files found to restore!"));
+        log(MainWindowTexts::tr("✗ Restore failed: No backup files found."));
         return;
     }
     if (_show_restore_preview_dialog(*latest))
@@ -69,7 +71,7 @@ void MainWindow::start_restore_specific(const QString& filename)
     if (is_busy()) {
         // Confirmed in the backup manager while another operation ran: say so
         // instead of dropping the user's request without a trace.
-        log(QCoreApplication::translate("MainWindow", "⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
+        log(MainWindowTexts::tr("⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
         return;
     }
     _start_restore(filename);
@@ -80,10 +82,10 @@ void MainWindow::_start_restore(const QString& filename)
     // Checked again: another operation may have started while a question was open.
     if (is_busy())
         return;
-    log(QCoreApplication::translate("MainWindow", "Starting restore from backup '%1'...").arg(filename));
+    log(MainWindowTexts::tr("Starting restore from backup '%1'...").arg(filename));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Restoring..."));
+    statusBar()->showMessage(MainWindowTexts::tr("Restoring..."));
     start_worker(QStringLiteral("restore"), filename, {});
 }
 
@@ -92,88 +94,55 @@ void MainWindow::start_scramble()
     if (is_busy())
         return;
     const bool confirmed =
-        interaction_->ask(this, QCoreApplication::translate("MainWindow", "Confirm Scramble"),
-                          QCoreApplication::translate("MainWindow", "Are you sure you want to randomize the positions of ALL desktop icons?\n\n**A "
+        interaction_->ask(this, MainWindowTexts::tr("Confirm Scramble"),
+                          MainWindowTexts::tr("Are you sure you want to randomize the positions of ALL desktop icons?\n\n**A "
                                 "mandatory backup will be created first**.\n\nDo you want to proceed?"),
-                          QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"));
+                          MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"));
     if (!confirmed || is_busy())
         return;
-    log(QCoreApplication::translate("MainWindow", "Starting desktop icon scrambling (randomization)..."));
+    log(MainWindowTexts::tr("Starting desktop icon scrambling (randomization)..."));
     toggle_buttons(false);
     show_progress(true);
-    statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Scrambling icons..."));
+    statusBar()->showMessage(MainWindowTexts::tr("Scrambling icons..."));
     start_worker(QStringLiteral("scramble"), {}, {});
 }
 
 void MainWindow::start_worker(const QString& mode, const QString& filename, const QString& description)
 {
-    // Saves run one at a time (two in the same second would share a file
-    // name): a pre-hide backup still running finishes first. It is short.
-    if (_autohide_worker)
-        _autohide_worker->wait();
     const int limit = read_int_setting(*settings_, SettingsKeys::CLEANUP_LIMIT);
     const bool scaling = read_bool_setting(*settings_, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
-    IconWorkerTask task{mode, filename, description, mode == QLatin1String("save") ? limit : 0,
-                        mode == QLatin1String("restore") && scaling, current_displays()};
-    auto* started = new IconWorker(*manager_, std::move(task));
-    connect(started, &IconWorker::log_signal, this, &MainWindow::log);
-    connect(started, &IconWorker::progress_signal, this, &MainWindow::update_progress);
-    connect(started, &IconWorker::finished_signal, this,
-            [this, started](bool success, const MaybeMetadata& metadata) {
-                on_worker_finished(started, success, metadata);
-            });
-    // Freed once its thread has ended, never while it runs.
-    connect(started, &QThread::finished, started, &QObject::deleteLater);
-    worker_ = started;
-    started->start();
-}
-
-void MainWindow::on_worker_finished(IconWorker* finished, bool success, const MaybeMetadata& saved_metadata)
-{
-    // Only the slot's own worker completes the slot.
-    if (finished != worker_.data())
-        return;
-    const QString mode = finished->mode();
-    worker_ = nullptr;
-    guarded("on_operation_finished", [&] { on_operation_finished(mode, success, saved_metadata); });
+    slot_->start(IconWorkerTask{mode, filename, description, mode == QLatin1String("save") ? limit : 0,
+                                mode == QLatin1String("restore") && scaling, current_displays()});
 }
 
 void MainWindow::on_operation_finished(const QString& mode, bool success, const MaybeMetadata& saved_metadata)
 {
     if (success && mode == QLatin1String("restore"))
         _check_display_metadata(saved_metadata);
-    if (success) {
-        if (mode == QLatin1String("save")) {
-            increment_counter(SettingsKeys::STATS_TOTAL_SAVES);
-            last_manual_backup_time_ = monotonic_now();
-        } else if (mode == QLatin1String("restore")) {
-            increment_counter(SettingsKeys::STATS_TOTAL_RESTORES);
-        } else if (mode == QLatin1String("scramble")) {
-            increment_counter(SettingsKeys::STATS_TOTAL_SCRAMBLES);
-        }
-    }
+    // The slot has counted the operation.
+    if (success && mode == QLatin1String("save"))
+        last_manual_backup_time_ = monotonic_now();
     toggle_buttons(true);
     show_progress(false);
 
     const QString title = mode_title(mode);
     if (success) {
-        statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Operation completed successfully"), 3000);
+        statusBar()->showMessage(MainWindowTexts::tr("Operation completed successfully"), 3000);
         if (mode != QLatin1String("save"))
-            show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "Success"),
-                         QCoreApplication::translate("MainWindow", "Operation completed successfully! (%1)").arg(title));
+            show_message(MessageIcon::Information, MainWindowTexts::tr("Success"),
+                         MainWindowTexts::tr("Operation completed successfully! (%1)").arg(title));
         if (!isVisible())
-            show_tray_message(QStringLiteral("Tavrino"), QCoreApplication::translate("MainWindow", "%1 successful!").arg(title),
+            show_tray_message(QStringLiteral("Tavrino"), MainWindowTexts::tr("%1 successful!").arg(title),
                               QSystemTrayIcon::Information, 2000);
         if (mode != QLatin1String("save"))
             restart_autohide_if_icons_visible();
     } else {
-        statusBar()->showMessage(QCoreApplication::translate("MainWindow", "Operation failed"), 3000);
-        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Error"),
-                     QCoreApplication::translate("MainWindow", "Operation failed (%1). Check the log for details.").arg(title));
+        statusBar()->showMessage(MainWindowTexts::tr("Operation failed"), 3000);
+        show_message(MessageIcon::Warning, MainWindowTexts::tr("Error"),
+                     MainWindowTexts::tr("Operation failed (%1). Check the log for details.").arg(title));
     }
     // A countdown that ended meanwhile takes its backup now that the slot is free.
-    if (_autohide_backup_pending)
-        start_autohide_backup(*this);
+    autohide_->after_operation();
     emit operation_completed(mode, success);
 }
 
@@ -185,16 +154,16 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
     const std::optional<long long> saved_count = saved_metadata->monitor_count.value;
     const std::optional<long long> current_count = current.monitor_count.value;
     if (!saved_count || !current_count) {
-        log(QCoreApplication::translate("MainWindow", "⚠ Warning: Display metadata missing or incomplete."));
+        log(MainWindowTexts::tr("⚠ Warning: Display metadata missing or incomplete."));
         return;
     }
     if (*saved_count != *current_count) {
         const int saved_monitors = static_cast<int>(*saved_count);
-        log(QCoreApplication::translate("MainWindow", "⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s)).",
+        log(MainWindowTexts::tr("⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s)).",
                                         nullptr, saved_monitors)
                 .arg(*current_count));
-        show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Monitor Mismatch Warning"),
-                     QCoreApplication::translate("MainWindow", "The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) "
+        show_message(MessageIcon::Warning, MainWindowTexts::tr("Monitor Mismatch Warning"),
+                     MainWindowTexts::tr("The layout was saved with %1 monitor(s), but you currently have %2 monitor(s) "
                            "connected.\n\nIcon positions have been restored, but they may be inaccurate.")
                          .arg(*saved_count)
                          .arg(*current_count));
@@ -206,49 +175,43 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
         return;
     for (std::size_t i = 0; i < saved_screens.size(); ++i) {
         if (screen_size(saved_screens[i]) != screen_size(current_screens[i])) {
-            log(QCoreApplication::translate("MainWindow", "⚠ Warning: Screen resolutions do not match the saved layout."));
-            show_message(MessageIcon::Warning, QCoreApplication::translate("MainWindow", "Resolution Mismatch Warning"),
-                         QCoreApplication::translate("MainWindow", "The screen resolutions for one or more monitors do not match the saved "
+            log(MainWindowTexts::tr("⚠ Warning: Screen resolutions do not match the saved layout."));
+            show_message(MessageIcon::Warning, MainWindowTexts::tr("Resolution Mismatch Warning"),
+                         MainWindowTexts::tr("The screen resolutions for one or more monitors do not match the saved "
                                "layout.\n\nIcon positions have been restored, but they may be inaccurate."));
             return;
         }
     }
 }
 
-void MainWindow::increment_counter(const char* key)
-{
-    settings_->setValue(QString::fromLatin1(key), read_int_setting(*settings_, key) + 1);
-    settings_->sync();
-}
-
 void MainWindow::confirm_and_delete_all_backups()
 {
     if (manager_->get_all_backup_filenames().isEmpty()) {
-        log(QCoreApplication::translate("MainWindow", "No backup files found to delete."));
-        show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "No Backups Found"), QCoreApplication::translate("MainWindow", "There are no backup files to delete."));
+        log(MainWindowTexts::tr("No backup files found to delete."));
+        show_message(MessageIcon::Information, MainWindowTexts::tr("No Backups Found"), MainWindowTexts::tr("There are no backup files to delete."));
         return;
     }
-    const bool confirmed = interaction_->ask(this, QCoreApplication::translate("MainWindow", "WARNING: Delete All Backups"),
-                                             QCoreApplication::translate("MainWindow", "Are you absolutely sure you want to permanently delete all "
+    const bool confirmed = interaction_->ask(this, MainWindowTexts::tr("WARNING: Delete All Backups"),
+                                             MainWindowTexts::tr("Are you absolutely sure you want to permanently delete all "
                                                    "desktop icon backup files?\n\nThis action cannot be undone!"),
-                                             QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"));
+                                             MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"));
     if (!confirmed)
         return;
-    log(QCoreApplication::translate("MainWindow", "Starting deletion of all backup files..."));
+    log(MainWindowTexts::tr("Starting deletion of all backup files..."));
     toggle_buttons(false);
     const bool all_deleted = manager_->delete_all_backups([this](const QString& line) { log(line); });
     toggle_buttons(true);
     if (all_deleted)
-        show_message(MessageIcon::Information, QCoreApplication::translate("MainWindow", "Success"), QCoreApplication::translate("MainWindow", "All backup files have been successfully deleted."));
+        show_message(MessageIcon::Information, MainWindowTexts::tr("Success"), MainWindowTexts::tr("All backup files have been successfully deleted."));
     else
-        show_message(MessageIcon::Critical, QCoreApplication::translate("MainWindow", "Error"),
-                     QCoreApplication::translate("MainWindow", "Some files could not be deleted. Check the Activity Log for details."));
+        show_message(MessageIcon::Critical, MainWindowTexts::tr("Error"),
+                     MainWindowTexts::tr("Some files could not be deleted. Check the Activity Log for details."));
 }
 
 void MainWindow::preview_and_restore(const QString& filename)
 {
     if (is_busy()) {
-        log(QCoreApplication::translate("MainWindow", "⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
+        log(MainWindowTexts::tr("⚠ Restore of '%1' not started: another operation is still running.").arg(filename));
         return;
     }
     if (_show_restore_preview_dialog(filename))
