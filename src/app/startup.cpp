@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "ui/common/main_window_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,8 +188,8 @@ int run_gui(QApplication& app, const QSettings& settings, bool minimized, platfo
         // Without a tray there is nowhere to hide: the window shows all the same.
         if (start_minimized && window.tray_available()) {
             window.show_tray_message(
-                QCoreApplication::translate("MainWindow", "Tavrino"),
-                QCoreApplication::translate("MainWindow", "Application started minimized to system tray."),
+                MainWindowTexts::tr("Tavrino"),
+                MainWindowTexts::tr("Application started minimized to system tray."),
                 QSystemTrayIcon::Information, Config::TRAY_NOTIFICATION_DURATION);
         } else {
             splash = std::make_unique<SplashScreen>();

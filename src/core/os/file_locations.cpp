@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/settings/config.h"
+#include "core/os/program_paths.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>

@@ -73,12 +73,6 @@ std::vector<Window> candidate_windows(Display* display, Window root)
     return windows;
 }
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 std::string desktop_title(LinuxDesktop desktop)
@@ -131,46 +125,6 @@ std::optional<LinuxDesktop> desktop_of_session(const std::string& current_deskto
             return LinuxDesktop::GnomeDesktopIcons;
     }
     return std::nullopt;
-}
-
-std::vector<std::string> process_command(std::uint32_t pid)
-{
-    const std::string raw = read_file("/proc/" + std::to_string(pid) + "/cmdline");
-    std::vector<std::string> command;
-    std::string current;
-    for (char c : raw) {
-        if (c == '\0') {
-            command.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        command.push_back(current);
-    return command;
-}
-
-std::string process_display(std::uint32_t pid)
-{
-    const std::string environment = read_file("/proc/" + std::to_string(pid) + "/environ");
-    std::size_t start = 0;
-    while (start < environment.size()) {
-        const std::size_t end = std::min(environment.find('\0', start), environment.size());
-        const std::string entry = environment.substr(start, end - start);
-        if (entry.rfind("DISPLAY=", 0) == 0)
-            return entry.substr(8);
-        start = end + 1;
-    }
-    return {};
-}
-
-std::string process_name(std::uint32_t pid)
-{
-    std::string name = read_file("/proc/" + std::to_string(pid) + "/comm");
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
-        name.pop_back();
-    return name;
 }
 
 std::optional<WorkArea> x11_workarea()

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/desktop_process.h"  // the processes detection looks at
+
 namespace tavrino::platform {
 
 enum class LinuxDesktop {
@@ -43,10 +45,5 @@ struct WorkArea {
 // _NET_WORKAREA of the first workspace: the screen less panels.
 std::optional<WorkArea> x11_workarea();
 
-// The command line of a running process, empty when it is gone.
-std::vector<std::string> process_command(std::uint32_t pid);
-std::string process_name(std::uint32_t pid);
-// The DISPLAY a process of this user was started with, empty when unknown.
-std::string process_display(std::uint32_t pid);
 
 } // namespace tavrino::platform

@@ -15,6 +15,11 @@ bool run_command(const std::vector<std::string>& command, int timeout_ms, std::s
 // standard streams on /dev/null): it outlives the program, as a desktop must.
 bool spawn_detached(const std::vector<std::string>& command, std::string* error);
 
+// The command line of a running process, empty when it is gone.
+std::vector<std::string> process_command(std::uint32_t pid);
+std::string process_name(std::uint32_t pid);
+// The DISPLAY a process of this user was started with, empty when unknown.
+std::string process_display(std::uint32_t pid);
 bool process_alive(std::uint32_t pid);
 // Waits until the process is gone; false after `timeout_ms`.
 bool wait_for_exit(std::uint32_t pid, int timeout_ms);

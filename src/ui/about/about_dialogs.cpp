@@ -1,4 +1,5 @@
 #include "ui/about/about_dialogs.h"
+#include "ui/common/main_window_texts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -41,12 +42,12 @@ QHBoxLayout* info_row(const QString& caption, const QString& value, const QPalet
 std::vector<ShortcutRow> shortcut_rows()
 {
     return {
-        {QStringLiteral("Ctrl+S"), QCoreApplication::translate("MainWindow", "Quick Save current layout")},
-        {QStringLiteral("Ctrl+M"), QCoreApplication::translate("MainWindow", "Open") + QStringLiteral(" Backup Manager")},
-        {QStringLiteral("Ctrl+H"), QCoreApplication::translate("MainWindow", "Show/Hide Desktop Icons")},
-        {QStringLiteral("Ctrl+,"), QCoreApplication::translate("MainWindow", "Open Settings menu")},
-        {QStringLiteral("F1"), QCoreApplication::translate("MainWindow", "Open Online User Manual")},
-        {QStringLiteral("Ctrl+Q"), QCoreApplication::translate("MainWindow", "Exit Application")},
+        {QStringLiteral("Ctrl+S"), MainWindowTexts::tr("Quick Save current layout")},
+        {QStringLiteral("Ctrl+M"), MainWindowTexts::tr("Open") + QStringLiteral(" Backup Manager")},
+        {QStringLiteral("Ctrl+H"), MainWindowTexts::tr("Show/Hide Desktop Icons")},
+        {QStringLiteral("Ctrl+,"), MainWindowTexts::tr("Open Settings menu")},
+        {QStringLiteral("F1"), MainWindowTexts::tr("Open Online User Manual")},
+        {QStringLiteral("Ctrl+Q"), MainWindowTexts::tr("Exit Application")},
     };
 }
 
@@ -61,12 +62,12 @@ QString shortcuts_html(const QPalette& palette)
     const QString footnote = hex(palette, QPalette::PlaceholderText);
     const QString cell = QStringLiteral("padding: 8px; border: 1px solid %1;").arg(border);
 
-    QString html = QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("MainWindow", "Keyboard Shortcuts").toHtmlEscaped());
+    QString html = QStringLiteral("<h2>%1</h2>").arg(MainWindowTexts::tr("Keyboard Shortcuts").toHtmlEscaped());
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"8\" "
                            "style=\"border-collapse: collapse; border: 1px solid %1;\">")
                 .arg(border);
     html += QStringLiteral("<tr style=\"background-color: %1; color: %2;\">").arg(header_bg, header_fg);
-    for (const QString& title : {QCoreApplication::translate("MainWindow", "Shortcut"), QCoreApplication::translate("MainWindow", "Action")})
+    for (const QString& title : {MainWindowTexts::tr("Shortcut"), MainWindowTexts::tr("Action")})
         html += QStringLiteral("<th align=\"left\" style=\"%1 background-color: %2; color: %3;\">%4</th>")
                     .arg(cell, header_bg, header_fg, title.toHtmlEscaped());
     html += QStringLiteral("</tr>");
@@ -81,7 +82,7 @@ QString shortcuts_html(const QPalette& palette)
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><br><p style=\"color: %1; font-size: 11px;\">%2</p>")
-                .arg(footnote, QCoreApplication::translate("MainWindow", "Tip: Hover over buttons to see additional shortcuts in tooltips.").toHtmlEscaped());
+                .arg(footnote, MainWindowTexts::tr("Tip: Hover over buttons to see additional shortcuts in tooltips.").toHtmlEscaped());
     return html;
 }
 
@@ -89,7 +90,7 @@ std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<
 {
     auto dialog = std::make_unique<QDialog>(&window);
     QDialog* box = dialog.get();
-    box->setWindowTitle(QCoreApplication::translate("MainWindow", "About") + QStringLiteral(" — Tavrino"));
+    box->setWindowTitle(MainWindowTexts::tr("About") + QStringLiteral(" — Tavrino"));
     box->setFixedSize(420, 340);
     const QPalette palette = window.palette();
 
@@ -125,19 +126,19 @@ std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<
     body->setSpacing(14);
     body->setContentsMargins(24, 20, 24, 16);
     auto* description =
-        new QLabel(QCoreApplication::translate("MainWindow", "A simple yet powerful tool to save and restore Windows desktop icon positions."));
+        new QLabel(MainWindowTexts::tr("A simple yet powerful tool to save and restore Windows desktop icon positions."));
     description->setWordWrap(true);
     description->setStyleSheet(QStringLiteral("font-size: 13px;"));
     body->addWidget(description);
     auto* info = new QVBoxLayout;
     info->setSpacing(6);
-    info->addLayout(info_row(QCoreApplication::translate("MainWindow", "Version:"), Config::VERSION(), palette));
-    info->addLayout(info_row(QCoreApplication::translate("MainWindow", "Development:"), QString::fromUtf8(MAKER_NAME), palette));
+    info->addLayout(info_row(MainWindowTexts::tr("Version:"), Config::VERSION(), palette));
+    info->addLayout(info_row(MainWindowTexts::tr("Development:"), QString::fromUtf8(MAKER_NAME), palette));
     body->addLayout(info);
     body->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    auto* kofi = new QPushButton(QCoreApplication::translate("MainWindow", "Support on Ko-fi"));
+    auto* kofi = new QPushButton(MainWindowTexts::tr("Support on Ko-fi"));
     kofi->setObjectName(QStringLiteral("aboutKofiButton"));
     kofi->setStyleSheet(QStringLiteral(
         "QPushButton { background: #FF5E5B; color: white; border: none; border-radius: 4px; padding: 7px 16px; "
@@ -146,7 +147,7 @@ std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<
         if (open_donation_page)
             open_donation_page();
     });
-    auto* close = new QPushButton(QCoreApplication::translate("MainWindow", "Close"));
+    auto* close = new QPushButton(MainWindowTexts::tr("Close"));
     close->setMinimumHeight(32);
     QObject::connect(close, &QPushButton::clicked, box, &QDialog::accept);
     buttons->addWidget(kofi);
@@ -160,7 +161,7 @@ std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<
 std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& window)
 {
     auto dialog = std::make_unique<QDialog>(&window);
-    dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "Keyboard Shortcuts"));
+    dialog->setWindowTitle(MainWindowTexts::tr("Keyboard Shortcuts"));
     dialog->setMinimumSize(Config::SHORTCUTS_DIALOG_MIN_WIDTH, Config::SHORTCUTS_DIALOG_MIN_HEIGHT);
     auto* layout = new QVBoxLayout(dialog.get());
     auto* view = new QTextEdit;
@@ -168,7 +169,7 @@ std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& window)
     view->setReadOnly(true);
     view->setHtml(shortcuts_html(window.palette()));
     layout->addWidget(view);
-    auto* close = new QPushButton(QCoreApplication::translate("MainWindow", "Close"));
+    auto* close = new QPushButton(MainWindowTexts::tr("Close"));
     QObject::connect(close, &QPushButton::clicked, dialog.get(), &QDialog::accept);
     layout->addWidget(close);
     return dialog;

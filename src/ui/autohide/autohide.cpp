@@ -17,7 +17,7 @@
 #include "core/settings/settings_keys.h"
 #include "ui/autohide/autohide_icons.h"
 #include "ui/common/user_interaction.h"
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 #include "ui/main_window/operation_slot.h"
 #include "ui/tray/tray_presence.h"
 

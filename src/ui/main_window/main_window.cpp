@@ -24,7 +24,7 @@
 #include <chrono>
 
 #include "ui/autohide/autohide.h"
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 #include "ui/main_window/operation_slot.h"
 #include "ui/main_window/preferences.h"
 #include "core/os/autostart.h"

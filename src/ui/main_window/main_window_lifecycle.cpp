@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 #include "ui/main_window/operation_slot.h"
 #include "ui/main_window/preferences.h"
 #include "core/settings/config.h"

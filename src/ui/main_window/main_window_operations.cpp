@@ -9,7 +9,7 @@
 #include "ui/autohide/autohide.h"
 #include "core/settings/settings_keys.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 #include "ui/main_window/operation_slot.h"
 #include "ui/preview/restore_preview_dialog.h"
 #include "core/backup/backup_names.h"

@@ -11,7 +11,7 @@
 #include "ui/common/theme.h"
 #include "ui/common/user_interaction.h"
 #include "ui/display/display_change_response.h"
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 
 namespace tavrino {
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/preview/restore_preview_dialog.h"
+#include "ui/common/main_window_texts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -60,14 +61,14 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
     static const nlohmann::ordered_json no_document = nlohmann::ordered_json::object();
     const nlohmann::ordered_json& shown = document ? *document : no_document;
     if (!document) {
-        data.tag = QCoreApplication::translate("MainWindow", "N/A (Old Format)");
-        data.icon_count = QCoreApplication::translate("MainWindow", "N/A");
+        data.tag = MainWindowTexts::tr("N/A (Old Format)");
+        data.icon_count = MainWindowTexts::tr("N/A");
     } else {
         const auto description = document->find("description");
-        data.tag = description != document->end() && description->is_string() ? stored_text(*description) : QCoreApplication::translate("MainWindow", "N/A");
+        data.tag = description != document->end() && description->is_string() ? stored_text(*description) : MainWindowTexts::tr("N/A");
         const auto count = document->find("icon_count");
         data.icon_count = count != document->end() && (count->is_number() || count->is_string()) ? stored_text(*count)
-                                                                                                : QCoreApplication::translate("MainWindow", "N/A");
+                                                                                                : MainWindowTexts::tr("N/A");
     }
     const ClockTexts clock = clock_texts_of(shown, filename);
     data.clock_time = clock.time;
@@ -91,7 +92,7 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
     const preview::PreviewIcons current = preview::PreviewIcons::from_icon_map(desktop);
     const RestorePlan& plan = data_.plan;
 
-    setWindowTitle(QCoreApplication::translate("MainWindow", "Confirm Restore — Live Preview"));
+    setWindowTitle(MainWindowTexts::tr("Confirm Restore — Live Preview"));
     setMinimumSize(900, 580);
     resize(1000, 640);
 
@@ -100,10 +101,10 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
     layout->setContentsMargins(14, 14, 14, 14);
 
     const QString separator = QStringLiteral("&nbsp;&nbsp;");
-    info_label_ = new QLabel(QStringList{info_pair(QCoreApplication::translate("MainWindow", "File"), data_.filename),
-                                         info_pair(QCoreApplication::translate("MainWindow", "Resolution"), data_.resolution_text),
-                                         info_pair(QCoreApplication::translate("MainWindow", "Icons"), data_.icon_count), info_pair(QCoreApplication::translate("MainWindow", "Tag"), data_.tag),
-                                         info_pair(QCoreApplication::translate("MainWindow", "Timestamp"), data_.readable_date)}
+    info_label_ = new QLabel(QStringList{info_pair(MainWindowTexts::tr("File"), data_.filename),
+                                         info_pair(MainWindowTexts::tr("Resolution"), data_.resolution_text),
+                                         info_pair(MainWindowTexts::tr("Icons"), data_.icon_count), info_pair(MainWindowTexts::tr("Tag"), data_.tag),
+                                         info_pair(MainWindowTexts::tr("Timestamp"), data_.readable_date)}
                                  .join(separator));
     info_label_->setTextFormat(Qt::RichText);
     info_label_->setWordWrap(true);
@@ -111,15 +112,15 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
         "border: 1px solid palette(mid); border-radius: 4px; padding: 8px; font-family: 'Segoe UI'; font-size: 11px;"));
     layout->addWidget(info_label_);
 
-    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", plan.will_move, QCoreApplication::translate("MainWindow", "will move")),
-                                            summary_item("#0078D7", plan.in_place, QCoreApplication::translate("MainWindow", "already in place")),
-                                            summary_item("#4CAF50", plan.not_on_desktop, QCoreApplication::translate("MainWindow", "not on desktop"))}
+    summary_label_ = new QLabel(QStringList{summary_item("#FF9800", plan.will_move, MainWindowTexts::tr("will move")),
+                                            summary_item("#0078D7", plan.in_place, MainWindowTexts::tr("already in place")),
+                                            summary_item("#4CAF50", plan.not_on_desktop, MainWindowTexts::tr("not on desktop"))}
                                     .join(QStringLiteral("&nbsp;&nbsp;&nbsp;")));
     summary_label_->setTextFormat(Qt::RichText);
     summary_label_->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 12px; padding: 4px 0px;"));
     layout->addWidget(summary_label_);
 
-    auto* caption = new QLabel(QCoreApplication::translate("MainWindow", "Layout Preview (saved positions vs current):"));
+    auto* caption = new QLabel(MainWindowTexts::tr("Layout Preview (saved positions vs current):"));
     caption->setStyleSheet(QStringLiteral("font-family: 'Segoe UI'; font-size: 10px; font-weight: bold;"));
     layout->addWidget(caption);
 
@@ -135,9 +136,9 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* cancel = new QPushButton(QCoreApplication::translate("MainWindow", "Cancel"));
+    auto* cancel = new QPushButton(MainWindowTexts::tr("Cancel"));
     cancel->setMinimumHeight(38);
-    auto* restore = new QPushButton(QCoreApplication::translate("MainWindow", "↺ Restore"));
+    auto* restore = new QPushButton(MainWindowTexts::tr("↺ Restore"));
     restore->setObjectName(QStringLiteral("restoreConfirmButton"));
     restore->setMinimumHeight(38);
     restore->setStyleSheet(QStringLiteral(

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/settings/config.h"
-#include "ui/main_window/main_window_texts.h"
+#include "ui/common/main_window_texts.h"
 
 namespace tavrino {
 
