@@ -36,7 +36,7 @@
 #include "core/json/json_writer.h"
 #include "core/display/layout_keeper.h"
 #include "core/stats/stats.h"
-#include "platform/simulated/simulated_shell.h"
+#include "platform/emulated/emulated_shell.h"
 #include "ui/manager/backup_manager_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/preview/restore_preview_dialog.h"
@@ -81,9 +81,9 @@ double median_ms(int repetitions, const std::function<void()>& work)
     return samples[samples.size() / 2];
 }
 
-platform::SimulatedDesktop desktop_of(int icons)
+platform::DesktopModel desktop_of(int icons)
 {
-    platform::SimulatedDesktop desktop;
+    platform::DesktopModel desktop;
     for (int i = 0; i < icons; ++i) {
         const QString name = QStringLiteral("Icon %1 — Ünïcode").arg(i);
         desktop.icons.push_back({name.toStdU16String(), (i % 40) * 48, (i / 40) % 1000});
@@ -110,7 +110,7 @@ void bench_keeper()
                 "cpu ms / hour");
     for (int count : {100, 1000}) {
         QTemporaryDir directory;
-        platform::SimulatedShell shell(desktop_of(count));
+        platform::EmulatedShell shell(desktop_of(count));
         EngineEnvironment environment;
         environment.backup_dir = directory.path();
         const auto metadata = [] {
@@ -157,7 +157,7 @@ void bench_engine()
     std::printf("  %8s  %12s  %12s  %12s  %12s\n", "icons", "save ms", "save us/icon", "restore ms", "restore us/icon");
     for (int count : {100, 1000, 10000}) {
         QTemporaryDir directory;
-        platform::SimulatedShell shell(desktop_of(count));
+        platform::EmulatedShell shell(desktop_of(count));
         EngineEnvironment environment;
         environment.backup_dir = directory.path();
         environment.displays = [] {
@@ -192,7 +192,7 @@ double process_ms(const QString& program, const QStringList& arguments, const QP
 
 void bench_scramble()
 {
-    platform::SimulatedShell shell(desktop_of(10000));
+    platform::EmulatedShell shell(desktop_of(10000));
     QTemporaryDir directory;
     EngineEnvironment environment;
     environment.backup_dir = directory.path();
@@ -447,7 +447,7 @@ void bench_manager()
     const QString small = directory.filePath(QStringLiteral("small/icon_backups"));
     write_backups(large, 2000);
     write_backups(small, 200);
-    platform::SimulatedShell shell(desktop_of(100));
+    platform::EmulatedShell shell(desktop_of(100));
     WidgetInteraction interaction;
     const auto open_ms = [&](const QString& store) {
         EngineEnvironment environment;
@@ -518,7 +518,7 @@ void bench_manager()
 void bench_window()
 {
     QTemporaryDir directory;
-    platform::SimulatedShell shell(desktop_of(100));
+    platform::EmulatedShell shell(desktop_of(100));
     MainWindowContext context;
     context.shell = &shell;
     context.engine.backup_dir = directory.filePath(QStringLiteral("icon_backups"));
@@ -543,7 +543,7 @@ void bench_window()
     std::printf("  empty QMainWindow  %8.2f ms\n  Tavrino            %8.2f ms  (%.2fx; goal 1.5x)\n", bare, ours,
                 ours / bare);
 
-    platform::SimulatedShell big_desktop(desktop_of(5000));
+    platform::EmulatedShell big_desktop(desktop_of(5000));
     EngineEnvironment environment;
     environment.backup_dir = context.engine.backup_dir;
     IconLayoutManager engine(big_desktop, environment);

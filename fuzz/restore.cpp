@@ -10,16 +10,16 @@
 #include "core/backup/backup_reader.h"
 #include "core/engine/icon_layout_manager.h"
 #include "fuzz_input.h"
-#include "platform/simulated/simulated_shell.h"
+#include "platform/emulated/emulated_shell.h"
 #include "core/backup/backup_names.h"
 
 using namespace tavrino;
 
 namespace {
 
-platform::SimulatedDesktop desktop()
+platform::DesktopModel desktop()
 {
-    platform::SimulatedDesktop desktop;
+    platform::DesktopModel desktop;
     desktop.icons = {{u"A", 10, 20}, {u"B", -30, 40}, {u"\uFEFFZero", 1, 1}, {u"Zero", 2, 2}, {u"", 3, 3},
                      {u"Caf\u00E9 \u2615", 50, 60}, {u"A", 70, 80}};
     return desktop;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail("cannot write the backup file");
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    platform::SimulatedShell shell(desktop(), {0, 0, 2560, 1440});
+    platform::EmulatedShell shell(desktop(), {0, 0, 2560, 1440});
     EngineEnvironment environment;
     environment.backup_dir = directory.path();
     environment.displays = [] {

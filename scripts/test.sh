@@ -7,6 +7,9 @@
 #   scripts/test.sh --tsan     ThreadSanitizer (build-tsan/)
 #   scripts/test.sh --all      the normal build and the Windows one, then the ASan+UBSan
 #                              and the TSan ones, then every fuzz target for 30 s (scripts/fuzz.sh)
+#   scripts/test.sh --quick [REGEX]
+#                              the edit-build-test loop: no package installation and no
+#                              Windows build; rebuilds build/ and runs the tests matching REGEX
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-normal}
@@ -24,6 +27,11 @@ run_windows_suite() {
     ls -l "$root"/build-windows/tests/wine/package_test/packages/tavrino-*-win64{.zip,-setup.exe} 2>/dev/null || true
 }
 
+if [ "$mode" = --quick ]; then
+    "$root/scripts/build.sh" "$root/build"
+    exec ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" ${2:+-R "$2"}
+fi
+
 "$root/scripts/install-deps.sh"
 case "$mode" in
     normal) run_suite "$root/build"; run_windows_suite ;;
@@ -40,5 +48,5 @@ case "$mode" in
         TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" \
             run_suite "$root/build-tsan" -DTAVRINO_SANITIZE_THREAD=ON
         "$root/scripts/fuzz.sh" 30 ;;
-    *) echo "usage: scripts/test.sh [--windows|--asan|--tsan|--all]" >&2; exit 2 ;;
+    *) echo "usage: scripts/test.sh [--windows|--asan|--tsan|--all|--quick [REGEX]]" >&2; exit 2 ;;
 esac

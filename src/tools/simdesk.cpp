@@ -10,7 +10,7 @@
 #include "core/settings/config.h"
 #include "core/os/file_locations.h"
 #include "core/os/native_shell.h"
-#include "platform/simulated/simulated_desktop.h"
+#include "platform/emulated/desktop_model.h"
 #include "platform/utf16_text.h"
 
 using namespace tavrino;
@@ -47,7 +47,7 @@ std::u16string to_utf16(const QString& text)
     return text.toStdU16String();
 }
 
-int find_icon(const platform::SimulatedDesktop& desktop, const QString& name)
+int find_icon(const platform::DesktopModel& desktop, const QString& name)
 {
     for (std::size_t i = 0; i < desktop.icons.size(); ++i) {
         if (desktop.icons[i].name == to_utf16(name))
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     const platform::ScreenRect screen{0, 0, 1920, 1080};
     std::string error;
-    platform::SimulatedDesktop desktop;
+    platform::DesktopModel desktop;
     if (QFileInfo::exists(QString::fromStdString(path)) && command != QLatin1String("reset")) {
         auto loaded = platform::load_desktop_file(path, &error);
         if (!loaded)

@@ -9,13 +9,13 @@
 #include <functional>
 #include <unistd.h>
 
+#include "support/files.h"
+#include "support/process_run.h"
+
 namespace {
 
-struct Run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
+namespace test = tavrino::test;
+using Run = test::ProcessRun;
 
 } // namespace
 
@@ -40,27 +40,16 @@ class TestCli : public QObject {
     Run run(const QString& program, const QStringList& arguments, const QString& path_variable = {},
             bool without_display = false, const std::function<void()>& in_child = {}) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                            QStringLiteral("offscreen:configfile=") + home_->filePath(QStringLiteral("screens.json")));
-        if (without_display) {
-            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                environment.remove(QLatin1String(name));
-        }
+        if (without_display)
+            test::remove_display(environment);
         if (!path_variable.isEmpty())
             environment.insert(QStringLiteral("PATH"), path_variable);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(home_->path());  // not the application directory
-        if (in_child)
-            process.setChildProcessModifier(in_child);
-        process.start(program, arguments);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        // Not in the application directory.
+        return test::run_process(program, arguments, environment, home_->path(), 60000, in_child);
     }
 
     Run tavrino(const QStringList& arguments) const { return run(app_dir() + QStringLiteral("/tavrino"), arguments); }
@@ -86,12 +75,7 @@ class TestCli : public QObject {
         return {INT_MIN, INT_MIN};
     }
 
-    void write_file(const QString& path, const QByteArray& content) const
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    void write_file(const QString& path, const QByteArray& content) const { QVERIFY(test::write_file(path, content)); }
 
 private slots:
     void init()

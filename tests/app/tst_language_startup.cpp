@@ -8,13 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/process_run.h"
+
 namespace {
 
-struct Run {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
+namespace test = tavrino::test;
+using Run = test::ProcessRun;
 
 } // namespace
 
@@ -29,30 +28,17 @@ class TestLanguageStartup : public QObject {
     Run tavrino(const QStringList& arguments, const QString& system_locale = QStringLiteral("C.UTF-8"),
                 bool without_display = false) const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (without_display) {
-            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                environment.remove(QLatin1String(name));
-        }
+        if (without_display)
+            test::remove_display(environment);
         for (const char* name : {"LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
             environment.remove(QLatin1String(name));
         environment.insert(QStringLiteral("LC_ALL"), system_locale);
         environment.insert(QStringLiteral("LANG"), system_locale);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(home_->path());
-        process.start(app_dir() + QStringLiteral("/tavrino"), arguments);
-        process.closeWriteChannel();
         // A picker waiting for an answer would hold the process far longer.
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return test::run_process(app_dir() + QStringLiteral("/tavrino"), arguments, environment, home_->path(), 30000);
     }
 
     // `language` as stored, or "<not set>".

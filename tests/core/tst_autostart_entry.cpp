@@ -8,26 +8,12 @@
 #include <unistd.h>
 
 #include "core/os/autostart_entry.h"
+#include "support/files.h"
 
 using namespace tavrino;
+using tavrino::test::read_all;
+using tavrino::test::write_file;
 
-namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void write_file(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-} // namespace
 
 class TestAutostartEntry : public QObject {
     Q_OBJECT
@@ -91,7 +77,7 @@ private slots:
                                    QStringLiteral("/opt/50%/a\"b$c`d\\e/tavrino"), QStringLiteral("/opt/a\nb")};
         for (const QString& program : programs) {
             const QString path = directory_.filePath(QStringLiteral("validate/tavrino.desktop"));
-            write_file(path, autostart_entry_text(program, QStringLiteral("/usr/share/tavrino/icon.png")));
+            QVERIFY(write_file(path, autostart_entry_text(program, QStringLiteral("/usr/share/tavrino/icon.png"))));
             QProcess process;
             process.start(validator, {path});
             QVERIFY(process.waitForFinished(30000));
@@ -121,7 +107,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, enabled);
         const QString path = directory_.filePath(QStringLiteral("state/tavrino.desktop"));
-        write_file(path, content);
+        QVERIFY(write_file(path, content));
         QCOMPARE(autostart_entry_enabled(path), enabled);
     }
 
@@ -148,7 +134,7 @@ private slots:
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
 
         // Writing over an entry the session switched off switches it on again.
-        write_file(path, "[Desktop Entry]\nExec=old\nHidden=true\n");
+        QVERIFY(write_file(path, "[Desktop Entry]\nExec=old\nHidden=true\n"));
         QVERIFY(write_autostart_entry(path, QStringLiteral("/usr/bin/tavrino"), QStringLiteral("/i.png"), &error));
         QVERIFY(autostart_entry_enabled(path));
 
@@ -160,7 +146,7 @@ private slots:
     void failures_report_the_reason()
     {
         const QString blocked = directory_.filePath(QStringLiteral("blocked"));
-        write_file(blocked, "a file where the directory should be");
+        QVERIFY(write_file(blocked, "a file where the directory should be"));
         QString error;
         QVERIFY(!write_autostart_entry(blocked + QStringLiteral("/autostart/tavrino.desktop"),
                                        QStringLiteral("/usr/bin/tavrino"), {}, &error));
@@ -177,7 +163,7 @@ private slots:
         QVERIFY(QFileInfo(occupied).isDir());
         if (geteuid() != 0) {  // root may remove anything
             const QString locked = directory_.filePath(QStringLiteral("locked"));
-            write_file(locked + QStringLiteral("/tavrino.desktop"), "[Desktop Entry]\n");
+            QVERIFY(write_file(locked + QStringLiteral("/tavrino.desktop"), "[Desktop Entry]\n"));
             QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             error.clear();
             QVERIFY(!remove_autostart_entry(locked + QStringLiteral("/tavrino.desktop"), &error));

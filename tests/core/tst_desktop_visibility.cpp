@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "core/engine/desktop_visibility.h"
-#include "platform/simulated/simulated_shell.h"
+#include "support/instrumented_shell.h"
 #include "support/recording_log.h"
 
 using namespace tavrino;
@@ -9,9 +9,9 @@ using platform::DesktopLayout;
 
 namespace {
 
-platform::SimulatedDesktop desktop_with(DesktopLayout layout, bool visible = true)
+platform::DesktopModel desktop_with(DesktopLayout layout, bool visible = true)
 {
-    platform::SimulatedDesktop desktop;
+    platform::DesktopModel desktop;
     desktop.layout = layout;
     desktop.icons_visible = visible;
     return desktop;
@@ -33,7 +33,7 @@ private slots:
 
     void hide_show_and_toggle()
     {
-        platform::SimulatedShell shell(desktop_with(DesktopLayout::Progman));
+        test::InstrumentedShell shell(desktop_with(DesktopLayout::Progman));
         test::ScopedRecordingLog app_log;
         DesktopVisibilityManager manager(shell);
         QCOMPARE(manager.get_current_visibility_state(), std::optional<bool>(true));
@@ -69,7 +69,7 @@ private slots:
 
     void desktop_view_outside_the_program_manager()
     {
-        platform::SimulatedShell shell(desktop_with(DesktopLayout::WorkerW));
+        test::InstrumentedShell shell(desktop_with(DesktopLayout::WorkerW));
         DesktopVisibilityManager manager(shell);
         QCOMPARE(manager.get_current_visibility_state(), std::optional<bool>(false));
         QVERIFY(manager.hide_icons(log()));
@@ -81,13 +81,13 @@ private slots:
     void without_the_program_manager_window()
     {
         // Explorer between two states: its program manager window cannot be found.
-        class VanishingProgman : public platform::SimulatedShell {
+        class VanishingProgman : public platform::EmulatedShell {
         public:
-            using SimulatedShell::SimulatedShell;
+            using EmulatedShell::EmulatedShell;
             bool gone = false;
             platform::WindowHandle find_window(const std::u16string& name) override
             {
-                return gone && name == u"Progman" ? 0 : SimulatedShell::find_window(name);
+                return gone && name == u"Progman" ? 0 : EmulatedShell::find_window(name);
             }
         };
         VanishingProgman shell(desktop_with(DesktopLayout::Progman));
@@ -131,10 +131,10 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QString, message);
         QFETCH(QString, logged);
-        platform::SimulatedShell shell(desktop_with(DesktopLayout::Progman));
+        test::InstrumentedShell shell(desktop_with(DesktopLayout::Progman));
         DesktopVisibilityManager manager(shell);
         test::ScopedRecordingLog app_log;
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.throwing_calls = {call.toStdString()};
         shell.set_faults(faults);
         bool outcome = false;
@@ -154,7 +154,7 @@ private slots:
 
     void restarted_shell_is_found_again()
     {
-        platform::SimulatedShell shell(desktop_with(DesktopLayout::Progman));
+        test::InstrumentedShell shell(desktop_with(DesktopLayout::Progman));
         DesktopVisibilityManager manager(shell);
         shell.restart_shell();
         QVERIFY(manager.hide_icons(log()));

@@ -7,7 +7,7 @@
 
 #include "core/backup/backup_file.h"
 #include "core/backup/backup_reader.h"
-#include "platform/simulated/simulated_shell.h"
+#include "support/instrumented_shell.h"
 #include "support/engine_fixture.h"
 #include "core/backup/backup_names.h"
 
@@ -22,7 +22,7 @@ QByteArray backup_with_icons(const QByteArray& icons, const QByteArray& extra = 
     return "{" + extra + "\"icons\": " + icons + "}";
 }
 
-QPoint position_of(const platform::SimulatedShell& shell, const QString& name)
+QPoint position_of(const platform::EmulatedShell& shell, const QString& name)
 {
     for (const auto& icon : shell.desktop().icons) {
         if (icon.name == name.toStdU16String())
@@ -248,7 +248,7 @@ private slots:
         EngineFixture fixture({{"A", 5, 5}, {"B", 6, 6}});
         fixture.write_backup(kSaved1080, backup_with_icons(R"({"A": [1, 1]})", R"("display_metadata": {"monitor_count": 1}, )"));
         fixture.engine();
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.deny_open_process = fault == "open";
         faults.reads_before_failure = fault == "read" ? 1 : -1;
         if (fault == "invalidate_rect")

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include "support/instrumented_shell.h"
 #include "support/file_size_limit.h"
 #include "support/text_mode.h"
 #include "support/engine_fixture.h"
@@ -164,7 +165,7 @@ private slots:
         QFETCH(bool, scan_started);
         EngineFixture fixture({{"A", 1, 1}, {"B", 2, 2}});
         fixture.engine();  // looks up the list view before the fault
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         if (fault == "open")
             faults.deny_open_process = true;
         if (fault == "alloc")
@@ -307,7 +308,7 @@ private slots:
     {
         test::ScopedRecordingLog app_log;
         EngineFixture fixture({{"A", 1, 1}, {"B", 2, 2}, {"C", 3, 3}});
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.reads_before_failure = 4;  // A and B are read in full
         fixture.shell.set_faults(faults);
         const IconMap icons = fixture.engine().get_current_icon_positions();

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "support/instrumented_shell.h"
 #include "core/backup/backup_file.h"
 #include "core/backup/backup_reader.h"
 #include "support/engine_fixture.h"
@@ -89,7 +90,7 @@ private slots:
     void hung_window_only_warns()
     {
         EngineFixture fixture({{"A", 1, 1}});
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.hang_on_broadcast = true;
         fixture.shell.set_faults(faults);
         IconWorker worker(QStringLiteral("save"), fixture.engine());
@@ -103,7 +104,7 @@ private slots:
     {
         EngineFixture fixture({{"A", 1, 1}});
         fixture.engine();
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.deny_open_process = true;
         fixture.shell.set_faults(faults);
         IconWorker worker(QStringLiteral("save"), fixture.engine());

@@ -10,19 +10,12 @@
 #include <unistd.h>
 
 #include "support/text_mode.h"
+#include "support/files.h"
 #include "core/logging/logging_config.h"
 
 using namespace tavrino;
+using tavrino::test::read_all;
 
-namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestLogging : public QObject {
     Q_OBJECT

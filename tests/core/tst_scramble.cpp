@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "support/instrumented_shell.h"
 #include "platform/listview_records.h"
 #include "platform/win32_constants.h"
 #include "support/engine_fixture.h"
@@ -19,7 +20,7 @@ std::vector<Icon> icons(int count)
     return result;
 }
 
-QStringList journal_of(const platform::SimulatedShell& shell)
+QStringList journal_of(const test::InstrumentedShell& shell)
 {
     QStringList events;
     for (const std::string& event : shell.journal())
@@ -27,7 +28,7 @@ QStringList journal_of(const platform::SimulatedShell& shell)
     return events;
 }
 
-QStringList calls_of(const platform::SimulatedShell& shell)
+QStringList calls_of(const test::InstrumentedShell& shell)
 {
     QStringList calls;
     for (const std::string& call : shell.calls())
@@ -131,7 +132,7 @@ private slots:
         QFETCH(bool, moved);
         EngineFixture fixture({{"A", 7, 8}});
         fixture.engine();
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.throwing_calls = {call.toStdString()};
         fixture.shell.set_faults(faults);
         fixture.shell.clear_journal();

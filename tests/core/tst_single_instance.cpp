@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/simulated/simulated_shell.h"
+#include "support/instrumented_shell.h"
 #include "platform/win32_constants.h"
 #include "core/os/single_instance.h"
 
@@ -42,10 +42,10 @@ private slots:
         QFETCH(bool, mutex_fails);
         QFETCH(bool, locked);
         QFETCH(bool, holds_mutex);
-        platform::SimulatedShell other_copy, shell;
+        test::InstrumentedShell other_copy, shell;
         if (already_running)
             other_copy.create_mutex(true, SINGLE_INSTANCE_MUTEX_NAME);
-        platform::SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.fail_create_mutex = mutex_fails;
         shell.set_faults(faults);
         int warnings = 0;

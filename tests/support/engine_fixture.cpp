@@ -7,9 +7,9 @@
 
 namespace tavrino::test {
 
-platform::SimulatedDesktop desktop_of(const std::vector<Icon>& icons)
+platform::DesktopModel desktop_of(const std::vector<Icon>& icons)
 {
-    platform::SimulatedDesktop desktop;
+    platform::DesktopModel desktop;
     for (const Icon& icon : icons)
         desktop.icons.push_back({icon.name.toStdU16String(), icon.x, icon.y});
     return desktop;

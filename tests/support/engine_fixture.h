@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/engine/icon_layout_manager.h"
-#include "platform/simulated/simulated_shell.h"
+#include "support/instrumented_shell.h"
 
 namespace tavrino::test {
 
@@ -18,7 +18,7 @@ struct Icon {
     int y;
 };
 
-platform::SimulatedDesktop desktop_of(const std::vector<Icon>& icons);
+platform::DesktopModel desktop_of(const std::vector<Icon>& icons);
 
 // The display record of one screen with that physical resolution.
 DisplayRecord metadata_for_resolution(int width, int height);
@@ -27,7 +27,7 @@ class EngineFixture {
 public:
     explicit EngineFixture(const std::vector<Icon>& icons = {});
 
-    platform::SimulatedShell shell;
+    test::InstrumentedShell shell;
     QTemporaryDir directory;
     QDateTime clock_time = QDateTime(QDate(2024, 1, 31), QTime(9, 30, 5));
     DisplayRecord displays = metadata_for_resolution(1920, 1080);

@@ -4,6 +4,8 @@
 // names with folders or "..", and an entry that inflates to a gigabyte
 // while the archive stays small.
 #include <QByteArray>
+
+#include "support/files.h"
 #include <QFile>
 #include <QString>
 #include <QtEndian>
@@ -123,12 +125,6 @@ inline QByteArray zip_archive(const std::vector<ZipEntry>& entries)
     u32(archive, directory_offset);
     u16(archive, 0);
     return archive;
-}
-
-inline bool write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace tavrino::test

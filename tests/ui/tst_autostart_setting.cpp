@@ -6,28 +6,14 @@
 #include <QtTest>
 
 #include "support/screenshots.h"
+#include "support/files.h"
 #include "support/window_fixture.h"
 
 using namespace tavrino;
+using tavrino::test::read_all;
+using tavrino::test::write_file;
 using tavrino::test::WindowFixture;
 
-namespace {
-
-QByteArray read_all(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-} // namespace
 
 class TestAutostartSetting : public QObject {
     Q_OBJECT
@@ -85,7 +71,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, checked);
         if (!content.isEmpty())
-            write_file(f_->autostart_path(), content);
+            QVERIFY(write_file(f_->autostart_path(), content));
         const auto window = f_->make_window();
         QCOMPARE(window->preferences().actions().action_autostart->isChecked(), checked);
 
@@ -93,7 +79,7 @@ private slots:
         if (checked)
             QFile::remove(f_->autostart_path());
         else
-            write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n");
+            QVERIFY(write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n"));
         emit window->menus().settings_menu->aboutToShow();
         QCOMPARE(window->preferences().actions().action_autostart->isChecked(), !checked);
     }
@@ -101,7 +87,7 @@ private slots:
     void a_failure_is_shown_and_the_mark_stays_off()
     {
         // A file where the autostart directory should be.
-        write_file(QFileInfo(f_->autostart_path()).absolutePath(), "not a directory");
+        QVERIFY(write_file(QFileInfo(f_->autostart_path()).absolutePath(), "not a directory"));
         const auto window = f_->make_window();
         window->preferences().actions().action_autostart->trigger();
         QVERIFY(!window->preferences().actions().action_autostart->isChecked());
@@ -126,7 +112,7 @@ private slots:
         const QPalette before = QApplication::palette();
         for (const bool dark : {false, true}) {
             QApplication::setPalette(tavrino::test::themed_palette(dark));
-            write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n");
+            QVERIFY(write_file(f_->autostart_path(), "[Desktop Entry]\nType=Application\nExec=tavrino\n"));
             const auto window = f_->make_window();
             emit window->menus().settings_menu->aboutToShow();
             window->menus().settings_menu->adjustSize();

@@ -6,7 +6,7 @@
 
 namespace tavrino {
 
-bool attach_running_desktop(platform::SimulatedShell& shell)
+bool attach_running_desktop(platform::EmulatedShell& shell)
 {
     if (qEnvironmentVariable(kDesktopVariable) == QLatin1String(kSimulatedDesktopValue)) {
         get_logger().info(QStringLiteral("Simulated desktop chosen (%1=%2); no real desktop is looked for")

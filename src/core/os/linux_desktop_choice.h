@@ -4,7 +4,7 @@
 // xfdesktop), chosen once at start.
 #include <QString>
 
-#include "platform/simulated/simulated_shell.h"
+#include "platform/emulated/emulated_shell.h"
 
 namespace tavrino {
 
@@ -16,6 +16,6 @@ inline constexpr const char* kSimulatedDesktopValue = "simulated";
 // Puts the running desktop's icons behind `shell` and says so in the log.
 // False, with the log untouched, when none is found: the caller then keeps
 // the simulated desktop as before.
-bool attach_running_desktop(platform::SimulatedShell& shell);
+bool attach_running_desktop(platform::EmulatedShell& shell);
 
 } // namespace tavrino

@@ -11,7 +11,7 @@
 #include "platform/win32/win32_shell.h"
 #else
 #include "core/os/linux_desktop_choice.h"
-#include "platform/simulated/simulated_shell.h"
+#include "platform/emulated/emulated_shell.h"
 #endif
 
 namespace tavrino {
@@ -45,9 +45,9 @@ platform::ScreenRect to_screen_rect(const QRect& rect)
 
 platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& primary_screen)
 {
-    static const std::unique_ptr<platform::SimulatedShell> shell = [&] {
+    static const std::unique_ptr<platform::EmulatedShell> shell = [&] {
         const QRect primary = primary_screen.isValid() ? primary_screen : virtual_screen;
-        auto simulated = std::make_unique<platform::SimulatedShell>(platform::SimulatedDesktop{},
+        auto simulated = std::make_unique<platform::EmulatedShell>(platform::DesktopModel{},
                                                                     to_screen_rect(virtual_screen));
         if (attach_running_desktop(*simulated))
             return simulated;

@@ -21,12 +21,12 @@ std::optional<std::pair<int, int>> parse_position(const char* text)
     return std::make_pair(x, y);
 }
 
-std::string position_text(const SimulatedIcon& icon)
+std::string position_text(const DesktopIcon& icon)
 {
     return std::to_string(icon.x) + "," + std::to_string(icon.y);
 }
 
-const SimulatedIcon* find_icon(const SimulatedDesktop& desktop, const std::u16string& name)
+const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
 {
     for (const auto& icon : desktop.icons) {
         if (icon.name == name)
@@ -78,9 +78,9 @@ bool GvfsIconStore::changed()
     return true;
 }
 
-std::optional<SimulatedDesktop> GvfsIconStore::load(std::string* error)
+std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
 {
-    SimulatedDesktop desktop;
+    DesktopModel desktop;
     const std::string attribute = "metadata::" + traits_.metadata_key;
     GObjectPtr<GFile> folder(g_file_new_for_path(desktop_folder_.c_str()));
     GError* raw_error = nullptr;
@@ -123,7 +123,7 @@ std::optional<SimulatedDesktop> GvfsIconStore::load(std::string* error)
     }
     // A stable order: the list view's item indexes must not change between two reads.
     std::sort(desktop.icons.begin(), desktop.icons.end(),
-              [](const SimulatedIcon& a, const SimulatedIcon& b) { return a.name < b.name; });
+              [](const DesktopIcon& a, const DesktopIcon& b) { return a.name < b.name; });
 
     if (auto settings = open_settings(traits_.visibility_schema)) {
         if (traits_.visibility_is_nemo_layout) {
@@ -140,7 +140,7 @@ std::optional<SimulatedDesktop> GvfsIconStore::load(std::string* error)
     return desktop;
 }
 
-bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
+bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
 {
     const std::string attribute = "metadata::" + traits_.metadata_key;
     std::vector<std::string> changed_files;
@@ -148,7 +148,7 @@ bool GvfsIconStore::save(const SimulatedDesktop& desktop, std::string* error)
     bool specials_changed = false;
     bool ok = true;
     for (const auto& icon : desktop.icons) {
-        const SimulatedIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_icon(last_, icon.name);
         if (before && before->x == icon.x && before->y == icon.y)
             continue;
         const std::string name = utf16_to_utf8(icon.name);

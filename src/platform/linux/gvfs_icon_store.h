@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/simulated/desktop_store.h"
+#include "platform/emulated/desktop_store.h"
 
 namespace tavrino::platform {
 
@@ -37,15 +37,15 @@ class GvfsIconStore : public DesktopStore {
 public:
     GvfsIconStore(std::string desktop_folder, GvfsDesktopTraits traits);
 
-    std::optional<SimulatedDesktop> load(std::string* error) override;
+    std::optional<DesktopModel> load(std::string* error) override;
     bool changed() override;
-    bool save(const SimulatedDesktop& desktop, std::string* error) override;
+    bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
 
 private:
     std::string desktop_folder_;
     GvfsDesktopTraits traits_;
-    SimulatedDesktop last_;  // as loaded or saved: a save writes only what differs
+    DesktopModel last_;  // as loaded or saved: a save writes only what differs
     std::string shown_layout_ = "true::false";  // nemo's layout to go back to when shown
 };
 

@@ -4,7 +4,7 @@
 // event for the GNOME extension, a rebuilt icon view for xfdesktop).
 #include <memory>
 
-#include "platform/simulated/desktop_store.h"
+#include "platform/emulated/desktop_store.h"
 #include "platform/linux/desktop_detection.h"
 
 namespace tavrino::platform {

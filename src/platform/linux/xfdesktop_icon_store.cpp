@@ -63,7 +63,7 @@ bool replace_file(const fs::path& path, const std::string& text, std::string* er
     return true;
 }
 
-const SimulatedIcon* find_icon(const SimulatedDesktop& desktop, const std::u16string& name)
+const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
 {
     for (const auto& icon : desktop.icons) {
         if (icon.name == name)
@@ -146,7 +146,7 @@ std::optional<std::string> XfdesktopIconStore::layout_path(std::string* error) c
     return std::nullopt;
 }
 
-std::optional<SimulatedDesktop> XfdesktopIconStore::load(std::string* error)
+std::optional<DesktopModel> XfdesktopIconStore::load(std::string* error)
 {
     const auto path = layout_path(error);
     if (!path)
@@ -170,7 +170,7 @@ std::optional<SimulatedDesktop> XfdesktopIconStore::load(std::string* error)
     grid_ = xfdesktop_grid(place_.workarea_x, place_.workarea_y, size->first + 2 * kScreenMargin,
                            size->second + 2 * kScreenMargin, icon_size > 0 ? icon_size : kDefaultIconSize);
 
-    SimulatedDesktop desktop;
+    DesktopModel desktop;
     for (const auto& cell : *cells) {
         const auto name = utf8_to_utf16(name_of(cell.id));
         if (!name)
@@ -186,11 +186,11 @@ std::optional<SimulatedDesktop> XfdesktopIconStore::load(std::string* error)
     return desktop;
 }
 
-bool XfdesktopIconStore::save(const SimulatedDesktop& desktop, std::string* error)
+bool XfdesktopIconStore::save(const DesktopModel& desktop, std::string* error)
 {
     std::vector<XfdesktopCell> moved;
     for (const auto& icon : desktop.icons) {
-        const SimulatedIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_icon(last_, icon.name);
         if (before && before->x == icon.x && before->y == icon.y)
             continue;
         const GridCell cell = grid_.nearest_cell({icon.x, icon.y});

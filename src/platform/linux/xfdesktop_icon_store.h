@@ -5,7 +5,7 @@
 // its view from the file. Hiding the icons is the same style set to none.
 #include <memory>
 
-#include "platform/simulated/desktop_store.h"
+#include "platform/emulated/desktop_store.h"
 #include "platform/linux/icon_grid.h"
 #include "platform/linux/xfdesktop_layout.h"
 
@@ -23,9 +23,9 @@ class XfdesktopIconStore : public DesktopStore {
 public:
     XfdesktopIconStore(XfdesktopPlace place, std::unique_ptr<XfdesktopLayoutFormat> format);
 
-    std::optional<SimulatedDesktop> load(std::string* error) override;
+    std::optional<DesktopModel> load(std::string* error) override;
     bool changed() override;
-    bool save(const SimulatedDesktop& desktop, std::string* error) override;
+    bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
 
     // The icon's name in the list view for a group of the layout file, and back.
@@ -38,7 +38,7 @@ private:
     XfdesktopPlace place_;
     std::unique_ptr<XfdesktopLayoutFormat> format_;
     IconGrid grid_;
-    SimulatedDesktop last_;
+    DesktopModel last_;
     int shown_style_ = 2;  // the style that shows file icons, kept from the last visible state
 };
 

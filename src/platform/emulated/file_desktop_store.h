@@ -4,7 +4,7 @@
 // edit it between two calls).
 #include <filesystem>
 
-#include "platform/simulated/desktop_store.h"
+#include "platform/emulated/desktop_store.h"
 
 namespace tavrino::platform {
 
@@ -12,9 +12,9 @@ class FileDesktopStore : public DesktopStore {
 public:
     explicit FileDesktopStore(std::filesystem::path path);
 
-    std::optional<SimulatedDesktop> load(std::string* error) override;
+    std::optional<DesktopModel> load(std::string* error) override;
     bool changed() override;
-    bool save(const SimulatedDesktop& desktop, std::string* error) override;
+    bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
 
 private:

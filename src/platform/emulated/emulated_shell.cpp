@@ -1,4 +1,4 @@
-#include "platform/simulated/simulated_shell.h"
+#include "platform/emulated/emulated_shell.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,7 @@
 #include <set>
 
 #include "platform/listview_records.h"
-#include "platform/simulated/call_names.h"
-#include "platform/simulated/file_desktop_store.h"
+#include "platform/emulated/file_desktop_store.h"
 #include "platform/shell_error.h"
 #include "platform/utf16_text.h"
 #include "platform/win32_constants.h"
@@ -31,13 +30,13 @@ std::set<std::u16string> g_mutex_names;
 
 } // namespace
 
-SimulatedShell::SimulatedShell(SimulatedDesktop desktop, ScreenRect virtual_screen)
+EmulatedShell::EmulatedShell(DesktopModel desktop, ScreenRect virtual_screen)
     : desktop_(std::move(desktop)), virtual_screen_(virtual_screen)
 {
     rebuild_windows();
 }
 
-SimulatedShell::~SimulatedShell()
+EmulatedShell::~EmulatedShell()
 {
     std::lock_guard lock(mutex_);
     try {
@@ -53,7 +52,7 @@ SimulatedShell::~SimulatedShell()
     }
 }
 
-bool SimulatedShell::attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback,
+bool EmulatedShell::attach_storage(const std::filesystem::path& path, const DesktopModel& fallback,
                                     std::string* error)
 {
     std::error_code code;
@@ -62,7 +61,7 @@ bool SimulatedShell::attach_storage(const std::filesystem::path& path, const Sim
     return attach_store(std::make_unique<FileDesktopStore>(path), error);
 }
 
-bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures)
+bool EmulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures)
 {
     std::lock_guard lock(mutex_);
     raise_save_failures_ = raise_save_failures;
@@ -75,7 +74,7 @@ bool SimulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::stri
     return true;
 }
 
-void SimulatedShell::persist()
+void EmulatedShell::persist()
 {
     dirty_ = false;
     if (!store_)
@@ -97,7 +96,7 @@ void SimulatedShell::persist()
     throw ShellError(store_->describe() + ": " + error, win32::ERROR_ACCESS_DENIED);
 }
 
-void SimulatedShell::reload_if_changed()
+void EmulatedShell::reload_if_changed()
 {
     if (!store_ || dirty_ || !store_->changed())
         return;
@@ -118,13 +117,13 @@ void SimulatedShell::reload_if_changed()
 
 // --- controls ---
 
-SimulatedDesktop SimulatedShell::desktop() const
+DesktopModel EmulatedShell::desktop() const
 {
     std::lock_guard lock(mutex_);
     return desktop_;
 }
 
-void SimulatedShell::set_desktop(SimulatedDesktop desktop)
+void EmulatedShell::set_desktop(DesktopModel desktop)
 {
     std::lock_guard lock(mutex_);
     desktop_ = std::move(desktop);
@@ -132,7 +131,7 @@ void SimulatedShell::set_desktop(SimulatedDesktop desktop)
     persist();
 }
 
-void SimulatedShell::set_layout(DesktopLayout layout)
+void EmulatedShell::set_layout(DesktopLayout layout)
 {
     std::lock_guard lock(mutex_);
     desktop_.layout = layout;
@@ -140,19 +139,13 @@ void SimulatedShell::set_layout(DesktopLayout layout)
     persist();
 }
 
-void SimulatedShell::set_virtual_screen(ScreenRect screen)
+void EmulatedShell::set_virtual_screen(ScreenRect screen)
 {
     std::lock_guard lock(mutex_);
     virtual_screen_ = screen;
 }
 
-void SimulatedShell::set_faults(const SimulatedFaults& faults)
-{
-    std::lock_guard lock(mutex_);
-    faults_ = faults;
-}
-
-void SimulatedShell::restart_shell()
+void EmulatedShell::restart_shell()
 {
     std::lock_guard lock(mutex_);
     ++desktop_.shell_generation;
@@ -160,7 +153,7 @@ void SimulatedShell::restart_shell()
     persist();
 }
 
-void SimulatedShell::rebuild_windows()
+void EmulatedShell::rebuild_windows()
 {
     // Window handles are even numbers that change with every shell generation.
     const WindowHandle base = 0x10000 + desktop_.shell_generation * 0x1000;
@@ -189,7 +182,7 @@ void SimulatedShell::rebuild_windows()
     }
 }
 
-const SimulatedShell::Window* SimulatedShell::window(WindowHandle handle) const
+const EmulatedShell::Window* EmulatedShell::window(WindowHandle handle) const
 {
     for (const auto& candidate : windows_) {
         if (candidate.handle == handle)
@@ -198,7 +191,7 @@ const SimulatedShell::Window* SimulatedShell::window(WindowHandle handle) const
     return nullptr;
 }
 
-WindowHandle SimulatedShell::first_of_class(const std::u16string& class_name) const
+WindowHandle EmulatedShell::first_of_class(const std::u16string& class_name) const
 {
     for (const auto& candidate : windows_) {
         if (candidate.class_name == class_name)
@@ -207,141 +200,79 @@ WindowHandle SimulatedShell::first_of_class(const std::u16string& class_name) co
     return 0;
 }
 
-WindowHandle SimulatedShell::listview_handle() const
+WindowHandle EmulatedShell::listview_handle() const
 {
     std::lock_guard lock(mutex_);
     return first_of_class(kListViewClass);
 }
 
-WindowHandle SimulatedShell::desktop_view_handle() const
+WindowHandle EmulatedShell::desktop_view_handle() const
 {
     std::lock_guard lock(mutex_);
     return first_of_class(kDefViewClass);
 }
 
-ProcessId SimulatedShell::shell_process_id() const
+ProcessId EmulatedShell::shell_process_id() const
 {
     std::lock_guard lock(mutex_);
     return kFirstShellPid + desktop_.shell_generation * 4;
 }
 
-int SimulatedShell::open_process_handles() const
+int EmulatedShell::open_process_handles() const
 {
     std::lock_guard lock(mutex_);
     return static_cast<int>(process_handles_.size());
 }
 
-int SimulatedShell::live_blocks() const
+int EmulatedShell::live_blocks() const
 {
     std::lock_guard lock(mutex_);
     return static_cast<int>(blocks_.size());
 }
 
-int SimulatedShell::open_mutex_handles() const
+int EmulatedShell::open_mutex_handles() const
 {
     std::lock_guard lock(mutex_);
     return static_cast<int>(mutexes_.size());
 }
 
-int SimulatedShell::memory_violations() const
+int EmulatedShell::memory_violations() const
 {
     std::lock_guard lock(mutex_);
     return memory_violations_;
 }
 
-bool SimulatedShell::redraw_enabled() const
+bool EmulatedShell::redraw_enabled() const
 {
     std::lock_guard lock(mutex_);
     return redraw_;
 }
 
-int SimulatedShell::messages_sent() const
+int EmulatedShell::messages_sent() const
 {
     std::lock_guard lock(mutex_);
     return messages_;
 }
 
-std::vector<std::string> SimulatedShell::journal() const
-{
-    std::lock_guard lock(mutex_);
-    return journal_;
-}
 
-std::vector<std::string> SimulatedShell::calls() const
-{
-    std::lock_guard lock(mutex_);
-    return calls_;
-}
-
-void SimulatedShell::clear_journal()
-{
-    std::lock_guard lock(mutex_);
-    journal_.clear();
-    calls_.clear();
-}
-
-void SimulatedShell::fail(std::uint32_t code) const
+void EmulatedShell::set_last_error(std::uint32_t code)
 {
     t_last_error = code;
 }
 
-namespace {
-
-// A long-running program must not grow without bound: keep the recent entries.
-void append_bounded(std::vector<std::string>& entries, std::string entry)
+void EmulatedShell::fail(std::uint32_t code) const
 {
-    constexpr std::size_t kKept = 512;
-    if (entries.size() >= kKept)
-        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
-    entries.push_back(std::move(entry));
-}
-
-std::string number_text(std::int64_t value)
-{
-    return std::to_string(value);
-}
-
-} // namespace
-
-void SimulatedShell::note(std::string event)
-{
-    append_bounded(journal_, std::move(event));
-}
-
-void SimulatedShell::record_call(std::string call)
-{
-    append_bounded(calls_, std::move(call));
-}
-
-std::string SimulatedShell::window_name(WindowHandle handle) const
-{
-    if (handle == win32::HWND_BROADCAST)
-        return "HWND_BROADCAST";
-    if (const Window* found = window(handle))
-        return utf16_to_utf8(found->class_name);
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(handle));
-    return text;
-}
-
-void SimulatedShell::throw_if_injected(const char* call) const
-{
-    if (faults_.throwing_calls.count(call) != 0)
-        throw ShellError(std::string("simulated failure of ") + call, win32::ERROR_ACCESS_DENIED);
+    set_last_error(code);
 }
 
 // --- windows ---
 
-WindowHandle SimulatedShell::find_window(const std::u16string& class_name)
+WindowHandle EmulatedShell::find_window(const std::u16string& class_name)
 {
-    {
-        std::lock_guard lock(mutex_);
-        throw_if_injected("find_window");
-    }
     return find_window_ex(0, 0, class_name);
 }
 
-WindowHandle SimulatedShell::find_window_ex(WindowHandle parent, WindowHandle child_after,
+WindowHandle EmulatedShell::find_window_ex(WindowHandle parent, WindowHandle child_after,
                                             const std::u16string& class_name)
 {
     std::lock_guard lock(mutex_);
@@ -364,7 +295,7 @@ WindowHandle SimulatedShell::find_window_ex(WindowHandle parent, WindowHandle ch
     return 0;
 }
 
-void SimulatedShell::enum_windows(const std::function<bool(WindowHandle)>& callback)
+void EmulatedShell::enum_windows(const std::function<bool(WindowHandle)>& callback)
 {
     std::vector<WindowHandle> top_level;
     {
@@ -381,7 +312,7 @@ void SimulatedShell::enum_windows(const std::function<bool(WindowHandle)>& callb
     }
 }
 
-ProcessId SimulatedShell::get_window_thread_process_id(WindowHandle handle)
+ProcessId EmulatedShell::get_window_thread_process_id(WindowHandle handle)
 {
     std::lock_guard lock(mutex_);
     if (!window(handle)) {
@@ -391,7 +322,7 @@ ProcessId SimulatedShell::get_window_thread_process_id(WindowHandle handle)
     return kFirstShellPid + desktop_.shell_generation * 4;
 }
 
-std::u16string SimulatedShell::get_class_name(WindowHandle handle)
+std::u16string EmulatedShell::get_class_name(WindowHandle handle)
 {
     std::lock_guard lock(mutex_);
     reload_if_changed();
@@ -405,15 +336,11 @@ std::u16string SimulatedShell::get_class_name(WindowHandle handle)
 
 // --- process memory ---
 
-ProcessHandle SimulatedShell::open_process(std::uint32_t, bool, ProcessId pid)
+ProcessHandle EmulatedShell::open_process(std::uint32_t, bool, ProcessId pid)
 {
     std::lock_guard lock(mutex_);
     if (pid != kFirstShellPid + desktop_.shell_generation * 4) {
         fail(win32::ERROR_INVALID_PARAMETER);
-        return 0;
-    }
-    if (faults_.deny_open_process) {
-        fail(win32::ERROR_ACCESS_DENIED);
         return 0;
     }
     const ProcessHandle handle = next_handle_;
@@ -422,22 +349,18 @@ ProcessHandle SimulatedShell::open_process(std::uint32_t, bool, ProcessId pid)
     return handle;
 }
 
-bool SimulatedShell::is_shell_process(ProcessHandle process) const
+bool EmulatedShell::is_shell_process(ProcessHandle process) const
 {
     const auto found = process_handles_.find(process);
     return found != process_handles_.end() && found->second == kFirstShellPid + desktop_.shell_generation * 4;
 }
 
-RemoteAddress SimulatedShell::virtual_alloc_ex(ProcessHandle process, RemoteAddress, std::size_t size,
+RemoteAddress EmulatedShell::virtual_alloc_ex(ProcessHandle process, RemoteAddress, std::size_t size,
                                                std::uint32_t allocation_type, std::uint32_t protect)
 {
     std::lock_guard lock(mutex_);
     if (!is_shell_process(process)) {
         fail(win32::ERROR_INVALID_HANDLE);
-        return 0;
-    }
-    if (faults_.fail_allocation) {
-        fail(win32::ERROR_NOT_ENOUGH_MEMORY);
         return 0;
     }
     if (size == 0 || !(allocation_type & win32::MEM_COMMIT) || protect != win32::PAGE_READWRITE) {
@@ -451,7 +374,7 @@ RemoteAddress SimulatedShell::virtual_alloc_ex(ProcessHandle process, RemoteAddr
     return address;
 }
 
-bool SimulatedShell::virtual_free_ex(ProcessHandle process, RemoteAddress address, std::size_t size,
+bool EmulatedShell::virtual_free_ex(ProcessHandle process, RemoteAddress address, std::size_t size,
                                      std::uint32_t free_type)
 {
     std::lock_guard lock(mutex_);
@@ -463,11 +386,10 @@ bool SimulatedShell::virtual_free_ex(ProcessHandle process, RemoteAddress addres
         fail(win32::ERROR_INVALID_PARAMETER);
         return false;
     }
-    note("free");
     return true;
 }
 
-std::uint8_t* SimulatedShell::memory_at(RemoteAddress address, std::size_t size)
+std::uint8_t* EmulatedShell::memory_at(RemoteAddress address, std::size_t size)
 {
     auto block = blocks_.upper_bound(address);
     if (block == blocks_.begin())
@@ -480,7 +402,7 @@ std::uint8_t* SimulatedShell::memory_at(RemoteAddress address, std::size_t size)
     return block->second.data() + (address - start);
 }
 
-bool SimulatedShell::read_process_memory(ProcessHandle process, RemoteAddress address, void* buffer,
+bool EmulatedShell::read_process_memory(ProcessHandle process, RemoteAddress address, void* buffer,
                                          std::size_t size)
 {
     std::lock_guard lock(mutex_);
@@ -488,22 +410,16 @@ bool SimulatedShell::read_process_memory(ProcessHandle process, RemoteAddress ad
         fail(win32::ERROR_INVALID_HANDLE);
         return false;
     }
-    if (faults_.reads_before_failure == 0) {
-        fail(win32::ERROR_PARTIAL_COPY);
-        return false;
-    }
     const std::uint8_t* source = memory_at(address, size);
     if (!source) {
         fail(win32::ERROR_PARTIAL_COPY);
         return false;
     }
-    if (faults_.reads_before_failure > 0)
-        --faults_.reads_before_failure;
     std::memcpy(buffer, source, size);
     return true;
 }
 
-bool SimulatedShell::write_process_memory(ProcessHandle process, RemoteAddress address, const void* data,
+bool EmulatedShell::write_process_memory(ProcessHandle process, RemoteAddress address, const void* data,
                                           std::size_t size)
 {
     std::lock_guard lock(mutex_);
@@ -511,28 +427,20 @@ bool SimulatedShell::write_process_memory(ProcessHandle process, RemoteAddress a
         fail(win32::ERROR_INVALID_HANDLE);
         return false;
     }
-    if (faults_.writes_before_failure == 0) {
-        fail(win32::ERROR_NOACCESS);
-        return false;
-    }
     std::uint8_t* target = memory_at(address, size);
     if (!target) {
         fail(win32::ERROR_NOACCESS);
         return false;
     }
-    if (faults_.writes_before_failure > 0)
-        --faults_.writes_before_failure;
     std::memcpy(target, data, size);
     return true;
 }
 
-bool SimulatedShell::close_handle(std::uintptr_t handle)
+bool EmulatedShell::close_handle(std::uintptr_t handle)
 {
     std::lock_guard lock(mutex_);
-    if (process_handles_.erase(handle) != 0) {
-        note("close process");
+    if (process_handles_.erase(handle) != 0)
         return true;
-    }
     const auto mutex = mutexes_.find(handle);
     if (mutex != mutexes_.end()) {
         std::lock_guard registry(g_mutex_registry_lock);
@@ -547,17 +455,11 @@ bool SimulatedShell::close_handle(std::uintptr_t handle)
 
 // --- messages ---
 
-std::intptr_t SimulatedShell::send_message(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
+std::intptr_t EmulatedShell::send_message(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
                                            std::intptr_t lparam)
 {
     std::lock_guard lock(mutex_);
     ++messages_;
-    const bool item_message = message == win32::LVM_GETITEMCOUNT || message == win32::LVM_GETITEMPOSITION
-        || message == win32::LVM_GETITEMTEXTW || message == win32::LVM_SETITEMPOSITION;
-    if (!item_message) {
-        record_call("SendMessageW(" + window_name(handle) + ", " + message_name(message) + ", "
-                    + number_text(static_cast<std::int64_t>(wparam)) + ", " + number_text(lparam) + ")");
-    }
     const Window* target = window(handle);
     if (!target) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
@@ -568,7 +470,7 @@ std::intptr_t SimulatedShell::send_message(WindowHandle handle, std::uint32_t me
     return 0;
 }
 
-std::intptr_t SimulatedShell::list_view_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)
+std::intptr_t EmulatedShell::list_view_message(std::uint32_t message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     const auto index = static_cast<std::int64_t>(static_cast<std::int32_t>(wparam));
     const bool valid_item = index >= 0 && index < static_cast<std::int64_t>(desktop_.icons.size());
@@ -623,7 +525,6 @@ std::intptr_t SimulatedShell::list_view_message(std::uint32_t message, std::uint
     }
     case win32::WM_SETREDRAW:
         redraw_ = wparam != 0;
-        note(redraw_ ? "redraw 1" : "redraw 0");
         if (redraw_ && dirty_)
             persist();
         return 0;
@@ -632,72 +533,45 @@ std::intptr_t SimulatedShell::list_view_message(std::uint32_t message, std::uint
     }
 }
 
-bool SimulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
-                                          std::intptr_t lparam, std::uint32_t flags, std::uint32_t timeout_ms,
-                                          std::uintptr_t* result)
+bool EmulatedShell::send_message_timeout(WindowHandle handle, std::uint32_t, std::uintptr_t, std::intptr_t,
+                                          std::uint32_t, std::uint32_t, std::uintptr_t* result)
 {
     std::lock_guard lock(mutex_);
     ++messages_;
-    // WM_SETTINGCHANGE carries the name of the changed area as text.
-    std::u16string area;
-    if (message == win32::WM_SETTINGCHANGE && lparam != 0) {
-        for (auto* unit = reinterpret_cast<const char16_t*>(lparam); *unit != 0; ++unit)
-            area += *unit;
-    }
-    const std::string lparam_text = message != win32::WM_SETTINGCHANGE ? number_text(lparam)
-        : lparam == 0                                                    ? std::string("NULL")
-                                                                         : "L\"" + utf16_to_utf8(area) + "\"";
-    record_call("SendMessageTimeoutW(" + window_name(handle) + ", " + message_name(message) + ", "
-                + number_text(static_cast<std::int64_t>(wparam)) + ", " + lparam_text + ", "
-                + timeout_flags_name(flags) + ", " + number_text(timeout_ms) + ")");
     if (handle != win32::HWND_BROADCAST && !window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    if (message == win32::WM_SETTINGCHANGE)
-        note("settingchange " + utf16_to_utf8(area));
     if (result)
         *result = 0;
-    if (faults_.hang_on_broadcast) {
-        fail(win32::ERROR_TIMEOUT);
-        return false;
-    }
     return true;
 }
 
-bool SimulatedShell::post_message(WindowHandle handle, std::uint32_t message, std::uintptr_t wparam,
-                                  std::intptr_t lparam)
+bool EmulatedShell::post_message(WindowHandle handle, std::uint32_t, std::uintptr_t, std::intptr_t)
 {
     std::lock_guard lock(mutex_);
-    record_call("PostMessageW(" + window_name(handle) + ", " + message_name(message) + ", "
-                + number_text(static_cast<std::int64_t>(wparam)) + ", " + number_text(lparam) + ")");
     if (!window(handle) && (handle == 0 || handle != console_)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    note("post " + std::to_string(message));
     return true;
 }
 
-bool SimulatedShell::invalidate_rect(WindowHandle handle, bool erase)
+bool EmulatedShell::invalidate_rect(WindowHandle handle, bool erase)
 {
     std::lock_guard lock(mutex_);
-    record_call("InvalidateRect(" + window_name(handle) + ", NULL, " + (erase ? "TRUE" : "FALSE") + ")");
-    throw_if_injected("invalidate_rect");
     if (!window(handle)) {
         fail(win32::ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }
-    note("invalidate");
     if (dirty_)
         persist();
     return true;
 }
 
-bool SimulatedShell::is_window_visible(WindowHandle handle)
+bool EmulatedShell::is_window_visible(WindowHandle handle)
 {
     std::lock_guard lock(mutex_);
-    throw_if_injected("is_window_visible");
     reload_if_changed();
     for (const Window* current = window(handle); current; current = window(current->parent)) {
         if (!current->visible)
@@ -708,11 +582,9 @@ bool SimulatedShell::is_window_visible(WindowHandle handle)
     return false;
 }
 
-bool SimulatedShell::show_window(WindowHandle handle, int command)
+bool EmulatedShell::show_window(WindowHandle handle, int command)
 {
     std::lock_guard lock(mutex_);
-    record_call("ShowWindow(" + window_name(handle) + ", " + show_command_name(command) + ")");
-    throw_if_injected("show_window");
     auto found = std::find_if(windows_.begin(), windows_.end(),
                               [&](const Window& candidate) { return candidate.handle == handle; });
     if (found == windows_.end()) {
@@ -721,7 +593,6 @@ bool SimulatedShell::show_window(WindowHandle handle, int command)
     }
     const bool was_visible = found->visible;
     found->visible = command != win32::SW_HIDE;
-    note("show " + std::to_string(command));
     if (found->class_name == kDefViewClass && desktop_.icons_visible != found->visible) {
         desktop_.icons_visible = found->visible;
         persist();
@@ -729,11 +600,9 @@ bool SimulatedShell::show_window(WindowHandle handle, int command)
     return was_visible;
 }
 
-int SimulatedShell::get_system_metrics(int index)
+int EmulatedShell::get_system_metrics(int index)
 {
     std::lock_guard lock(mutex_);
-    record_call("GetSystemMetrics(" + system_metric_name(index) + ")");
-    throw_if_injected("get_system_metrics");
     switch (index) {
     case win32::SM_XVIRTUALSCREEN:
         return virtual_screen_.x;
@@ -748,13 +617,9 @@ int SimulatedShell::get_system_metrics(int index)
     }
 }
 
-MutexHandle SimulatedShell::create_mutex(bool, const std::u16string& name)
+MutexHandle EmulatedShell::create_mutex(bool, const std::u16string& name)
 {
     std::lock_guard lock(mutex_);
-    if (faults_.fail_create_mutex) {
-        fail(win32::ERROR_ACCESS_DENIED);
-        return 0;
-    }
     const MutexHandle handle = next_handle_;
     next_handle_ += 4;
     std::lock_guard registry(g_mutex_registry_lock);
@@ -770,31 +635,31 @@ MutexHandle SimulatedShell::create_mutex(bool, const std::u16string& name)
     return handle;
 }
 
-WindowHandle SimulatedShell::get_console_window()
+WindowHandle EmulatedShell::get_console_window()
 {
     std::lock_guard lock(mutex_);
     return console_;
 }
 
-std::uint32_t SimulatedShell::get_console_process_count()
+std::uint32_t EmulatedShell::get_console_process_count()
 {
     std::lock_guard lock(mutex_);
     return console_ ? console_processes_ : 0;
 }
 
-void SimulatedShell::set_console(WindowHandle console, std::uint32_t processes)
+void EmulatedShell::set_console(WindowHandle console, std::uint32_t processes)
 {
     std::lock_guard lock(mutex_);
     console_ = console;
     console_processes_ = processes;
 }
 
-std::uint32_t SimulatedShell::get_last_error()
+std::uint32_t EmulatedShell::get_last_error()
 {
     return t_last_error;
 }
 
-std::string SimulatedShell::describe_error(std::uint32_t code)
+std::string EmulatedShell::describe_error(std::uint32_t code)
 {
     switch (code) {
     case win32::ERROR_SUCCESS:

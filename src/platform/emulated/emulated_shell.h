@@ -1,9 +1,13 @@
 #pragma once
-// An in-process stand-in for Explorer: a window tree with the desktop's list
-// view, a shell process whose memory the program reads and writes through
-// handles, and the list view's messages working on that memory byte for byte
-// as the real control does. Failures can be injected; every handle and block
-// is accounted for, so tests can prove that an operation released what it took.
+// Explorer's desktop emulated in process: a window tree with the desktop's
+// list view, a shell process whose memory the program reads and writes
+// through handles, and the list view's messages working on that memory byte
+// for byte as the real control does. The icons live in a desktop store: a
+// real Linux desktop's own (linux/), or a JSON file for the stand-in desktop
+// (file_desktop_store.h). This is how the program drives every Linux desktop.
+// Every handle and block is accounted for, so tests can prove that an
+// operation released what it took; tests inject failures and record calls
+// through a subclass of their own (tests/support/instrumented_shell.h).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -15,32 +19,20 @@
 #include <vector>
 
 #include "platform/shell_api.h"
-#include "platform/simulated/desktop_store.h"
-#include "platform/simulated/simulated_desktop.h"
+#include "platform/emulated/desktop_store.h"
+#include "platform/emulated/desktop_model.h"
 
 namespace tavrino::platform {
 
-struct SimulatedFaults {
-    bool deny_open_process = false;
-    bool fail_allocation = false;
-    int reads_before_failure = -1;   // successful ReadProcessMemory calls left; -1 never fails
-    int writes_before_failure = -1;  // the same for WriteProcessMemory
-    bool hang_on_broadcast = false;  // a window ignores WM_SETTINGCHANGE until the time-out
-    bool fail_create_mutex = false;  // CreateMutexW returns a null handle
-    // Calls that throw ShellError, by name: "find_window", "is_window_visible",
-    // "show_window", "invalidate_rect", "get_system_metrics".
-    std::set<std::string> throwing_calls;
-};
-
-class SimulatedShell : public ShellApi {
+class EmulatedShell : public ShellApi {
 public:
-    explicit SimulatedShell(SimulatedDesktop desktop = {}, ScreenRect virtual_screen = {});
-    ~SimulatedShell() override;
+    explicit EmulatedShell(DesktopModel desktop = {}, ScreenRect virtual_screen = {});
+    ~EmulatedShell() override;
 
     // Keeps the desktop in `path`: loads it (or creates it from `fallback` when
     // the file does not exist), reloads it when another program changed the
     // file, and writes every change back once the list view repaints.
-    bool attach_storage(const std::filesystem::path& path, const SimulatedDesktop& fallback, std::string* error);
+    bool attach_storage(const std::filesystem::path& path, const DesktopModel& fallback, std::string* error);
     // Keeps the desktop in `store` instead (a real desktop's own store): loads
     // it now, again whenever the store says it changed, and saves every change.
     // With `raise_save_failures` a change the store refuses throws ShellError
@@ -49,11 +41,10 @@ public:
     bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures = false);
 
     // --- controls for tests and the helper tool ---
-    SimulatedDesktop desktop() const;
-    void set_desktop(SimulatedDesktop desktop);
+    DesktopModel desktop() const;
+    void set_desktop(DesktopModel desktop);
     void set_layout(DesktopLayout layout);
     void set_virtual_screen(ScreenRect screen);
-    void set_faults(const SimulatedFaults& faults);
     // Explorer restarted: every window and the shell process get new handles
     // (kept in the desktop file, so other programs using it see the restart).
     void restart_shell();
@@ -67,23 +58,6 @@ public:
     int memory_violations() const;  // accesses outside every block: Explorer would crash
     bool redraw_enabled() const;
     int messages_sent() const;      // SendMessageW calls, whatever the window
-    // Recent control events in order: "redraw 0", "redraw 1", "invalidate",
-    // "free", "close process", "settingchange <area>", "show <cmd>", "post <msg>".
-    std::vector<std::string> journal() const;
-    // Recent calls whose arguments the simulation would otherwise not show,
-    // with every argument, written as the Win32 code would make them:
-    //   SendMessageW(SysListView32, WM_SETREDRAW, 1, 0)
-    //   InvalidateRect(SysListView32, NULL, TRUE)
-    //   SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, L"IconMetrics", SMTO_ABORTIFHUNG, 5000)
-    //   ShowWindow(SHELLDLL_DefView, SW_HIDE)
-    //   GetSystemMetrics(SM_CXVIRTUALSCREEN)
-    //   PostMessageW(ConsoleWindowClass, WM_CLOSE, 0, 0)
-    // Windows go by class name. The list view's item messages are left out:
-    // their effect on the icons shows what they carried. A call is recorded
-    // also when an injected fault makes it fail.
-    std::vector<std::string> calls() const;
-    // Clears the journal and the calls.
-    void clear_journal();
     WindowHandle listview_handle() const;
     WindowHandle desktop_view_handle() const;
     ProcessId shell_process_id() const;
@@ -121,6 +95,10 @@ public:
     std::uint32_t get_last_error() override;
     std::string describe_error(std::uint32_t code) override;
 
+protected:
+    // What GetLastError reports on the calling thread next.
+    static void set_last_error(std::uint32_t code);
+
 private:
     struct Window {
         WindowHandle handle;
@@ -142,15 +120,10 @@ private:
     void persist();
     void reload_if_changed();
     void fail(std::uint32_t code) const;
-    void throw_if_injected(const char* call) const;
-    void note(std::string event);
-    void record_call(std::string call);
-    std::string window_name(WindowHandle handle) const;
 
     mutable std::mutex mutex_;
-    SimulatedDesktop desktop_;
+    DesktopModel desktop_;
     ScreenRect virtual_screen_;
-    SimulatedFaults faults_;
     std::vector<Window> windows_;
     std::map<ProcessHandle, ProcessId> process_handles_;
     std::map<RemoteAddress, std::vector<std::uint8_t>> blocks_;
@@ -161,8 +134,6 @@ private:
     bool dirty_ = false;
     int memory_violations_ = 0;
     int messages_ = 0;
-    std::vector<std::string> journal_;
-    std::vector<std::string> calls_;
     std::unique_ptr<DesktopStore> store_;
     bool raise_save_failures_ = false;
     WindowHandle console_ = 0;

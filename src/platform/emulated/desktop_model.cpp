@@ -1,4 +1,4 @@
-#include "platform/simulated/simulated_desktop.h"
+#include "platform/emulated/desktop_model.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +21,7 @@ constexpr int kGridTop = 2;
 constexpr int kCellWidth = 76;
 constexpr int kCellHeight = 102;
 
-ordered_json icon_to_json(const SimulatedIcon& icon)
+ordered_json icon_to_json(const DesktopIcon& icon)
 {
     ordered_json entry = ordered_json::object();
     if (is_valid_utf16(icon.name)) {
@@ -57,9 +57,9 @@ std::int32_t coordinate(const ordered_json& entry, const char* key)
     return static_cast<std::int32_t>(whole_number(entry.at(key), INT32_MIN, INT32_MAX, key));
 }
 
-SimulatedIcon icon_from_json(const ordered_json& entry)
+DesktopIcon icon_from_json(const ordered_json& entry)
 {
-    SimulatedIcon icon;
+    DesktopIcon icon;
     if (entry.contains("name_utf16")) {
         for (const auto& unit : entry.at("name_utf16"))
             icon.name += static_cast<char16_t>(whole_number(unit, 0, 0xFFFF, "a UTF-16 code unit"));
@@ -76,17 +76,17 @@ SimulatedIcon icon_from_json(const ordered_json& entry)
 
 } // namespace
 
-SimulatedDesktop make_default_desktop(const ScreenRect& screen)
+DesktopModel make_default_desktop(const ScreenRect& screen)
 {
     static const char16_t* const names[] = {
         u"Recycle Bin", u"This PC",  u"Network",  u"Control Panel", u"User",     u"Documents",
         u"Downloads",   u"Pictures", u"Music",    u"Videos",        u"Résumé 2024.docx", u"日本語メモ.txt",
     };
     const int rows = std::max(1, (screen.height - kGridTop) / kCellHeight);
-    SimulatedDesktop desktop;
+    DesktopModel desktop;
     int index = 0;
     for (const char16_t* name : names) {
-        SimulatedIcon icon;
+        DesktopIcon icon;
         icon.name = name;
         icon.x = kGridLeft + (index / rows) * kCellWidth;
         icon.y = kGridTop + (index % rows) * kCellHeight;
@@ -118,7 +118,7 @@ std::optional<DesktopLayout> layout_from_name(const std::string& name)
     return std::nullopt;
 }
 
-std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::string* error)
+std::optional<DesktopModel> load_desktop_file(const std::string& path, std::string* error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -128,7 +128,7 @@ std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::
     }
     try {
         const ordered_json document = ordered_json::parse(in);
-        SimulatedDesktop desktop;
+        DesktopModel desktop;
         const auto layout = layout_from_name(document.value("layout", std::string("progman")));
         if (!layout)
             throw std::runtime_error("unknown layout");
@@ -151,7 +151,7 @@ std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::
     }
 }
 
-bool save_desktop_file(const std::string& path, const SimulatedDesktop& desktop, std::string* error)
+bool save_desktop_file(const std::string& path, const DesktopModel& desktop, std::string* error)
 {
     ordered_json document = ordered_json::object();
     document["layout"] = layout_name(desktop.layout);

@@ -1,4 +1,4 @@
-#include "platform/simulated/file_desktop_store.h"
+#include "platform/emulated/file_desktop_store.h"
 
 namespace tavrino::platform {
 namespace {
@@ -14,7 +14,7 @@ std::filesystem::file_time_type stamp_of(const std::filesystem::path& path)
 
 FileDesktopStore::FileDesktopStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-std::optional<SimulatedDesktop> FileDesktopStore::load(std::string* error)
+std::optional<DesktopModel> FileDesktopStore::load(std::string* error)
 {
     // Taken first: a broken file is then not read again until it changes.
     stamp_ = stamp_of(path_);
@@ -26,7 +26,7 @@ bool FileDesktopStore::changed()
     return stamp_of(path_) != stamp_;
 }
 
-bool FileDesktopStore::save(const SimulatedDesktop& desktop, std::string* error)
+bool FileDesktopStore::save(const DesktopModel& desktop, std::string* error)
 {
     const bool saved = save_desktop_file(path_.string(), desktop, error);
     stamp_ = stamp_of(path_);

@@ -15,19 +15,19 @@ enum class DesktopLayout {
     None,     // no desktop view at all
 };
 
-struct SimulatedIcon {
+struct DesktopIcon {
     std::u16string name;  // raw UTF-16; may hold unpaired surrogates for tests
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
 
-struct SimulatedDesktop {
+struct DesktopModel {
     DesktopLayout layout = DesktopLayout::Progman;
     bool icons_visible = true;
     // Counts shell restarts: every window and the shell process get new
     // handles with each one, also in other programs that share the file.
     std::uint32_t shell_generation = 0;
-    std::vector<SimulatedIcon> icons;
+    std::vector<DesktopIcon> icons;
 };
 
 struct ScreenRect {
@@ -38,14 +38,14 @@ struct ScreenRect {
 };
 
 // A dozen icons a fresh desktop has, on the shell's grid inside `screen`.
-SimulatedDesktop make_default_desktop(const ScreenRect& screen);
+DesktopModel make_default_desktop(const ScreenRect& screen);
 
 std::string layout_name(DesktopLayout layout);
 std::optional<DesktopLayout> layout_from_name(const std::string& name);
 
 // Reads the file; an empty optional with `error` set when it is missing or broken.
-std::optional<SimulatedDesktop> load_desktop_file(const std::string& path, std::string* error);
+std::optional<DesktopModel> load_desktop_file(const std::string& path, std::string* error);
 // Writes a temporary file beside `path` and renames it over `path`.
-bool save_desktop_file(const std::string& path, const SimulatedDesktop& desktop, std::string* error);
+bool save_desktop_file(const std::string& path, const DesktopModel& desktop, std::string* error);
 
 } // namespace tavrino::platform

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/simulated/simulated_desktop.h"
+#include "platform/emulated/desktop_model.h"
 
 namespace tavrino::platform {
 
@@ -16,12 +16,12 @@ public:
 
     // The desktop as the store holds it now; empty with `error` set when it
     // cannot be read.
-    virtual std::optional<SimulatedDesktop> load(std::string* error) = 0;
+    virtual std::optional<DesktopModel> load(std::string* error) = 0;
     // True when someone else may have changed the store since the last load
     // or save, so the emulation should load it again.
     virtual bool changed() = 0;
     // Writes the desktop and makes whatever shows it apply the change.
-    virtual bool save(const SimulatedDesktop& desktop, std::string* error) = 0;
+    virtual bool save(const DesktopModel& desktop, std::string* error) = 0;
     // A short name for messages and the log.
     virtual std::string describe() const = 0;
 };

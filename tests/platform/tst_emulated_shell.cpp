@@ -7,24 +7,25 @@
 #include "platform/listview_session.h"
 #include "platform/shell_error.h"
 #include "platform/utf16_text.h"
-#include "platform/simulated/simulated_shell.h"
+#include "support/instrumented_shell.h"
 #include "platform/win32_constants.h"
 
 using namespace tavrino::platform;
+namespace test = tavrino::test;
 namespace win32 = tavrino::win32;
 
 namespace {
 
-SimulatedDesktop desktop_with(std::initializer_list<SimulatedIcon> icons)
+DesktopModel desktop_with(std::initializer_list<DesktopIcon> icons)
 {
-    SimulatedDesktop desktop;
+    DesktopModel desktop;
     desktop.icons = icons;
     return desktop;
 }
 
 } // namespace
 
-class TestSimulatedShell : public QObject {
+class TestEmulatedShell : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,9 +42,9 @@ private slots:
     {
         QFETCH(int, layout);
         QFETCH(bool, found);
-        SimulatedDesktop desktop;
+        DesktopModel desktop;
         desktop.layout = DesktopLayout(layout);
-        SimulatedShell shell(desktop);
+        test::InstrumentedShell shell(desktop);
         const WindowHandle list = find_desktop_listview(shell);
         QCOMPARE(list != 0, found);
         QCOMPARE(list, shell.listview_handle());
@@ -52,9 +53,9 @@ private slots:
 
     void workerw_layout_needs_the_enumeration()
     {
-        SimulatedDesktop desktop;
+        DesktopModel desktop;
         desktop.layout = DesktopLayout::WorkerW;
-        SimulatedShell shell(desktop);
+        test::InstrumentedShell shell(desktop);
         const WindowHandle progman = shell.find_window(u"Progman");
         QVERIFY(progman != 0);
         QCOMPARE(shell.find_window_ex(progman, 0, u"SHELLDLL_DefView"), WindowHandle(0));
@@ -66,7 +67,7 @@ private slots:
     void reads_items_through_the_remote_buffer()
     {
         const std::u16string long_name(200, u'L');
-        SimulatedShell shell(desktop_with({{long_name, -40, 12}, {u"Short", 7, 8}, {u"日本", 1, 2}}));
+        test::InstrumentedShell shell(desktop_with({{long_name, -40, 12}, {u"Short", 7, 8}, {u"日本", 1, 2}}));
         {
             ListViewSession session(shell, find_desktop_listview(shell));
             QCOMPARE(session.item_count(), 3);
@@ -87,7 +88,7 @@ private slots:
 
     void text_is_cut_to_the_capacity()
     {
-        SimulatedShell shell(desktop_with({{u"abcdefgh", 0, 0}}));
+        test::InstrumentedShell shell(desktop_with({{u"abcdefgh", 0, 0}}));
         const WindowHandle list = find_desktop_listview(shell);
         const ProcessHandle process = shell.open_process(win32::PROCESS_ALL_ACCESS, false, shell.shell_process_id());
         const RemoteAddress block = shell.virtual_alloc_ex(process, 0, 4096, win32::MEM_COMMIT, win32::PAGE_READWRITE);
@@ -113,7 +114,7 @@ private slots:
 
     void memory_access_is_bounds_checked()
     {
-        SimulatedShell shell;
+        test::InstrumentedShell shell;
         const ProcessHandle process = shell.open_process(win32::PROCESS_ALL_ACCESS, false, shell.shell_process_id());
         const RemoteAddress block = shell.virtual_alloc_ex(process, 0, 4096, win32::MEM_COMMIT, win32::PAGE_READWRITE);
         std::uint8_t bytes[16] = {1};
@@ -148,9 +149,9 @@ private slots:
         QFETCH(bool, fail_allocation);
         QFETCH(bool, restart);
         QFETCH(quint32, error);
-        SimulatedShell shell(desktop_with({{u"A", 1, 1}}));
+        test::InstrumentedShell shell(desktop_with({{u"A", 1, 1}}));
         const WindowHandle list = find_desktop_listview(shell);
-        SimulatedFaults faults;
+        test::ShellFaults faults;
         faults.deny_open_process = deny_open;
         faults.fail_allocation = fail_allocation;
         shell.set_faults(faults);
@@ -169,8 +170,8 @@ private slots:
 
     void read_failure_mid_session_releases()
     {
-        SimulatedShell shell(desktop_with({{u"A", 1, 1}, {u"B", 2, 2}}));
-        SimulatedFaults faults;
+        test::InstrumentedShell shell(desktop_with({{u"A", 1, 1}, {u"B", 2, 2}}));
+        test::ShellFaults faults;
         faults.reads_before_failure = 3;  // position and name of A, position of B
         shell.set_faults(faults);
         {
@@ -187,7 +188,7 @@ private slots:
 
     void set_position_decodes_the_packing()
     {
-        SimulatedShell shell(desktop_with({{u"A", 0, 0}}));
+        test::InstrumentedShell shell(desktop_with({{u"A", 0, 0}}));
         const WindowHandle list = find_desktop_listview(shell);
         shell.send_message(list, win32::LVM_SETITEMPOSITION, 0, pack_item_position(-10, 20));
         QCOMPARE(shell.desktop().icons[0].x, -10);
@@ -198,30 +199,30 @@ private slots:
     {
         QTemporaryDir directory;
         const std::string path = directory.filePath(QStringLiteral("desk.json")).toStdString();
-        const SimulatedDesktop fallback = desktop_with({{u"Recycle Bin", 20, 2}, {u"Ré\xD800", 30, 40}});
+        const DesktopModel fallback = desktop_with({{u"Recycle Bin", 20, 2}, {u"Ré\xD800", 30, 40}});
         {
-            SimulatedShell first;
+            test::InstrumentedShell first;
             std::string error;
             QVERIFY2(first.attach_storage(path, fallback, &error), error.c_str());
             const WindowHandle list = find_desktop_listview(first);
             first.send_message(list, win32::WM_SETREDRAW, 0, 0);
             first.send_message(list, win32::LVM_SETITEMPOSITION, 0, pack_item_position(500, 600));
-            SimulatedShell observer;
+            test::InstrumentedShell observer;
             QVERIFY(observer.attach_storage(path, {}, &error));
             QCOMPARE(observer.desktop().icons[0].x, 20);  // not painted yet
             first.send_message(list, win32::WM_SETREDRAW, 1, 0);
         }
-        SimulatedShell second;
+        test::InstrumentedShell second;
         std::string error;
         QVERIFY(second.attach_storage(path, {}, &error));
-        const SimulatedDesktop loaded = second.desktop();
+        const DesktopModel loaded = second.desktop();
         QCOMPARE(loaded.icons.size(), std::size_t(2));
         QCOMPARE(loaded.icons[0].x, 500);
         QCOMPARE(loaded.icons[0].y, 600);
         QVERIFY(loaded.icons[1].name == std::u16string(u"Ré\xD800"));  // unpaired surrogate kept
 
         // Another program changes the file: the running shell picks it up.
-        SimulatedDesktop edited = loaded;
+        DesktopModel edited = loaded;
         edited.icons[1].x = 77;
         QVERIFY(save_desktop_file(path, edited, &error));
         const auto written = std::filesystem::last_write_time(path);
@@ -234,8 +235,8 @@ private slots:
     {
         QTemporaryDir directory;
         const std::string path = directory.filePath(QStringLiteral("desk.json")).toStdString();
-        SimulatedShell running;  // the program
-        SimulatedShell tool;     // another process sharing the desktop file
+        test::InstrumentedShell running;  // the program
+        test::InstrumentedShell tool;     // another process sharing the desktop file
         std::string error;
         QVERIFY2(running.attach_storage(path, desktop_with({{u"A", 1, 2}}), &error), error.c_str());
         QVERIFY(tool.attach_storage(path, {}, &error));
@@ -257,14 +258,14 @@ private slots:
         QCOMPARE(session.item_count(), 1);
 
         // A later start of the program reads the restarted shell from the file.
-        SimulatedShell later;
+        test::InstrumentedShell later;
         QVERIFY(later.attach_storage(path, {}, &error));
         QCOMPARE(later.listview_handle(), tool.listview_handle());
     }
 
     void refresh_keeps_the_held_handle_without_a_desktop()
     {
-        SimulatedShell shell;
+        test::InstrumentedShell shell;
         const WindowHandle held = find_desktop_listview(shell);
         shell.set_layout(DesktopLayout::None);  // the shell is gone and has not come back
         const ListViewLookup lookup = refresh_desktop_listview(shell, held);
@@ -314,7 +315,7 @@ private slots:
 
     void visibility_follows_show_window()
     {
-        SimulatedShell shell;
+        test::InstrumentedShell shell;
         const WindowHandle view = find_desktop_view(shell);
         const WindowHandle list = find_desktop_listview(shell);
         QVERIFY(shell.is_window_visible(list));
@@ -328,7 +329,7 @@ private slots:
 
     void named_mutex_reports_an_existing_one()
     {
-        SimulatedShell first, second;
+        test::InstrumentedShell first, second;
         const MutexHandle held = first.create_mutex(false, u"Global\\Test_Mutex");
         QVERIFY(held != 0);
         QCOMPARE(first.get_last_error(), win32::ERROR_SUCCESS);
@@ -343,7 +344,7 @@ private slots:
 
     void virtual_screen_metrics()
     {
-        SimulatedShell shell({}, ScreenRect{-1280, 0, 3200, 1080});
+        test::InstrumentedShell shell({}, ScreenRect{-1280, 0, 3200, 1080});
         QCOMPARE(shell.get_system_metrics(win32::SM_XVIRTUALSCREEN), -1280);
         QCOMPARE(shell.get_system_metrics(win32::SM_YVIRTUALSCREEN), 0);
         QCOMPARE(shell.get_system_metrics(win32::SM_CXVIRTUALSCREEN), 3200);
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulatedShell)
-#include "tst_simulated_shell.moc"
+QTEST_GUILESS_MAIN(TestEmulatedShell)
+#include "tst_emulated_shell.moc"

@@ -1,11 +1,11 @@
-#include "platform/simulated/call_names.h"
+#include "support/call_names.h"
 
 #include <cstdio>
 #include <utility>
 
 #include "platform/win32_constants.h"
 
-namespace tavrino::platform {
+namespace tavrino::test {
 
 std::string message_name(std::uint32_t message)
 {
@@ -81,4 +81,4 @@ std::string timeout_flags_name(std::uint32_t flags)
     return text;
 }
 
-} // namespace tavrino::platform
+} // namespace tavrino::test
