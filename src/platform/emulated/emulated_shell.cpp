@@ -557,7 +557,7 @@ bool EmulatedShell::post_message(WindowHandle handle, std::uint32_t, std::uintpt
     return true;
 }
 
-bool EmulatedShell::invalidate_rect(WindowHandle handle, bool erase)
+bool EmulatedShell::invalidate_rect(WindowHandle handle, bool)
 {
     std::lock_guard lock(mutex_);
     if (!window(handle)) {
