@@ -65,6 +65,39 @@ private slots:
         QCOMPARE(plan.targets.value(QStringLiteral("A")), std::optional<QPointF>(target));
     }
 
+    // Only a pair of numbers is a position; anything else is left out, as
+    // the engine would refuse it.
+    void positions_that_are_not_a_pair_of_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("position");
+        QTest::newRow("three numbers") << QByteArray("[1, 2, 3]");
+        QTest::newRow("one number") << QByteArray("[1]");
+        QTest::newRow("text first") << QByteArray("[\"1\", 2]");
+        QTest::newRow("text second") << QByteArray("[1, \"2\"]");
+        QTest::newRow("an object of two") << QByteArray("{\"x\": 1, \"y\": 2}");
+        QTest::newRow("text") << QByteArray("\"12\"");
+        QTest::newRow("null") << QByteArray("null");
+    }
+    void positions_that_are_not_a_pair_of_numbers()
+    {
+        QFETCH(QByteArray, position);
+        const auto icons = json::parse("{\"A\": " + position.toStdString() + ", \"B\": [3, 4]}");
+        const RestorePlan plan = plan_restore(icons, {}, {});
+        QCOMPARE(plan.targets.size(), 1);
+        QVERIFY(plan.targets.contains(QStringLiteral("B")));
+        QCOMPARE(plan.not_on_desktop, 1);
+    }
+
+    // The scaling decided is the plan's, whatever the icons are.
+    void a_plan_keeps_its_scaling_without_icons()
+    {
+        const RestoreScaling scaling = restore_scaling(QStringLiteral("1280x720"), QStringLiteral("2560x1440"), true);
+        const RestorePlan plan = plan_restore(json::array(), {}, scaling);
+        QVERIFY(plan.scaling.active);
+        QCOMPARE(plan.scaling.sx, 2.0);
+        QVERIFY(plan.targets.empty());
+    }
+
     void scaling_of_a_backup_comes_from_its_name()
     {
         const auto scaling = restore_scaling_for(QStringLiteral("800x600_20240131_093005.json"),
