@@ -58,6 +58,8 @@ private slots:
                                       << int(Kind::Encoding) << QStringLiteral("UTF-16");
         QTest::newRow("latin-1") << QByteArray("{\"icons\": {\"Caf\xE9\": [1, 2]}}") << false
                                  << int(Kind::Encoding) << QStringLiteral("codec can't decode byte 0xe9 in position 15");
+        QTest::newRow("two bytes, one zero") << QByteArray("{\0", 2) << false << int(Kind::Encoding)
+                                             << QStringLiteral("UTF-16");
         QTest::newRow("syntax") << QByteArray("{\"icons\": {") << false << int(Kind::Syntax) << QStringLiteral("parse error");
         QTest::newRow("empty") << QByteArray() << false << int(Kind::Syntax) << QStringLiteral("parse error");
     }
@@ -107,6 +109,17 @@ private slots:
         QCOMPARE(kind_of(read_backup_bytes(path + QStringLiteral(".gone"), 100)), Kind::Io);
         QCOMPARE(MAX_BACKUP_FILE_BYTES, qint64(64) << 20);
     }
+
+#ifdef Q_OS_LINUX
+    // A file may grow while it is read: /proc reports a size of 0 and then
+    // delivers more. The limit holds for what is delivered.
+    void a_file_growing_past_the_limit_is_too_large()
+    {
+        const auto read = read_backup_bytes(QStringLiteral("/proc/self/maps"), 16);
+        QCOMPARE(std::get<BackupReadError>(read).kind, Kind::TooLarge);
+        QVERIFY(std::holds_alternative<QByteArray>(read_backup_bytes(QStringLiteral("/proc/self/maps"))));
+    }
+#endif
 
     // One reader for every caller: what it refuses, the whole-file read refuses too.
     void reading_a_file_parses_what_it_read()

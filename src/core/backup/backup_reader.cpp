@@ -30,12 +30,11 @@ BackupReadError not_regular()
 }
 
 // UTF-16 and UTF-32 text, with or without a byte-order mark: JSON starts with
-// an ASCII character, so one of its first bytes is zero.
+// an ASCII character, so one of its first bytes is zero (UTF-32's big-endian
+// mark too).
 bool looks_like_utf16_or_utf32(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return true;
-    if (bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
         return true;
     return bytes.size() >= 2 && (bytes.at(0) == '\0' || bytes.at(1) == '\0');
 }
