@@ -115,8 +115,17 @@ std::optional<BackupReadError> check_backup_text(const QByteArray& bytes)
 
 std::variant<nlohmann::ordered_json, BackupReadError> parse_backup_bytes(const QByteArray& bytes)
 {
-    if (auto problem = check_backup_text(bytes))
-        return std::move(*problem);
+    // The parser checks the UTF-8 of every string, and any other byte outside
+    // ASCII is a syntax error, so a parsed text is valid UTF-8: the separate
+    // check runs only to tell why a text was refused (one pass fewer for the
+    // thousands of good files the manager and the statistics read).
+    const auto refused = [&bytes](const QString& syntax_error) -> BackupReadError {
+        if (auto problem = check_backup_text(bytes))
+            return std::move(*problem);
+        return failure(BackupReadError::Kind::Syntax, syntax_error);
+    };
+    if (looks_like_utf16_or_utf32(bytes) || bytes.startsWith("\xEF\xBB\xBF"))  // nlohmann would skip a mark
+        return refused({});
     nlohmann::ordered_json document;
     std::string error;
     try {
@@ -124,9 +133,9 @@ std::variant<nlohmann::ordered_json, BackupReadError> parse_backup_bytes(const Q
                                error))
             return document;
     } catch (const std::exception& exhausted) {  // out of memory on a hostile document
-        return failure(BackupReadError::Kind::Syntax, QString::fromUtf8(exhausted.what()));
+        return refused(QString::fromUtf8(exhausted.what()));
     }
-    return failure(BackupReadError::Kind::Syntax, parser_message(error));
+    return refused(parser_message(error));
 }
 
 std::variant<nlohmann::ordered_json, BackupReadError> read_backup(const QString& path)
