@@ -33,6 +33,17 @@ toggle_autostart() {
     import -window root "$work/$2.png"
     xdotool key Return
 }
+# Under load the menu may open after the keys were typed: then nothing was
+# toggled, and the toggle is tried again (at most three times).
+toggle_autostart_until() {
+    local window=$1 picture=$2; shift 2
+    for _ in 1 2 3; do
+        toggle_autostart "$window" "$picture"
+        wait_until 5 "$@" && return 0
+        xdotool key Escape
+    done
+    return 1
+}
 
 printf '[General]\nlanguage=\ncheck_updates_on_startup=false\n' > "$work/app/settings.ini"
 "$work/app/tavrino" > "$work/tavrino.out" 2> "$work/tavrino.err" &
@@ -41,8 +52,7 @@ wait_until 15 window_shown || fail "the main window did not appear"
 main=$(visible_window '^Tavrino$')
 sleep 0.5
 
-toggle_autostart "$main" menu_before_ticking
-wait_until 5 test -f "$entry" || fail "ticking the entry wrote no $entry"
+toggle_autostart_until "$main" menu_before_ticking test -f "$entry" || fail "ticking the entry wrote no $entry"
 grep -qxF "Exec=\"$work/app/tavrino\" --minimized" "$entry" || fail "unexpected Exec line: $(grep Exec= "$entry")"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+comma
@@ -70,8 +80,7 @@ xdotool mousemove $((X + 12)) $((Y + 12)) click 1
 wait_until 10 window_shown || fail "the tray icon did not bring the window back"
 main=$(visible_window '^Tavrino$')
 
-toggle_autostart "$main" menu_before_unticking
-wait_until 5 sh -c "! test -e '$entry'" || fail "unticking the entry left $entry"
+toggle_autostart_until "$main" menu_before_unticking sh -c "! test -e '$entry'" || fail "unticking the entry left $entry"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+q
 wait_until 20 sh -c "! kill -0 $app 2>/dev/null" || fail "Ctrl+Q did not end the program"
