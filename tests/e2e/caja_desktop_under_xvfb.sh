@@ -16,8 +16,7 @@ export XDG_CURRENT_DESKTOP=MATE
 install_app "$bin"
 fill_desktop
 
-openbox > "$work/openbox.log" 2>&1 &
-started $!
+start_openbox
 caja -n --force-desktop > "$work/caja.log" 2>&1 &
 started $!
 wait_until 150 desktop_window_shown || fail "caja shows no desktop window"

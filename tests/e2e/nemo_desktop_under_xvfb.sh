@@ -30,8 +30,7 @@ mkdir -p "$HOME/.config/nemo"
 printf '[desktop-monitor-0]\nnemo-icon-view-keep-aligned=true\nnemo-icon-view-auto-layout=false\n' \
     > "$HOME/.config/nemo/desktop-metadata"
 
-openbox > "$work/openbox.log" 2>&1 &
-started $!
+start_openbox
 nemo-desktop > "$work/nemo.log" 2>&1 &
 started $!
 wait_until 150 desktop_window_shown || fail "nemo-desktop shows no desktop window"

@@ -34,6 +34,13 @@ end_session() {
 }
 
 # A home of its own with a desktop folder, a display and a session bus.
+wait_until() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
 start_session() {
     work=$1
     rm -rf "$work"
@@ -50,11 +57,31 @@ start_session() {
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
+    # The number is written once the server listens; wait until it also
+    # answers, as clients started at once (openbox) give up at the first refusal.
+    wait_until 50 sh -c 'xdotool getdisplaygeometry > /dev/null 2>&1' || fail "the X server does not answer"
 
     local bus
     bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
     export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
     bus_pid=$(echo "$bus" | sed -n 2p)
+}
+
+# A window manager for the desktop. openbox now and then refuses a display
+# that other clients open (it says it cannot open it) when a session started
+# right after another one: it is started again then.
+start_openbox() {
+    local pid
+    for _ in 1 2 3; do
+        openbox > "$work/openbox.log" 2>&1 &
+        pid=$!
+        sleep 0.5
+        if kill -0 "$pid" 2>/dev/null; then
+            started "$pid"
+            return 0
+        fi
+    done
+    fail "openbox does not start: $(cat "$work/openbox.log")"
 }
 
 # The program from a folder of its own, so its settings and backups stay in WORK_DIR.
@@ -81,12 +108,6 @@ live() {
 }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
-wait_until() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 
 # The X window of type desktop, once it is mapped.
 desktop_window_shown() {
