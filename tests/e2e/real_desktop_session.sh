@@ -52,13 +52,14 @@ start_session() {
     trap end_session EXIT
 
     exec 3> "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     started $!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
-    # The number is written once the server listens; wait until it also
-    # answers, as clients started at once (openbox) give up at the first refusal.
+    # The number is written once the server listens; wait until it answers.
+    # -noreset above: a server resets when its last client leaves and refuses
+    # connections meanwhile, so a client after this probe (openbox) failed.
     wait_until 50 sh -c 'xdotool getdisplaygeometry > /dev/null 2>&1' || fail "the X server does not answer"
 
     local bus

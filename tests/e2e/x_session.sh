@@ -10,11 +10,14 @@ end_x_session() {
 }
 start_x_session() {
     exec 3> "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb=$!
     trap end_x_session EXIT
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -n 1 "$work/display")"
+    # -noreset: an X server resets when its last client leaves, and refuses
+    # connections meanwhile; a probe that came and went made trayer fail.
+    for _ in $(seq 100); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
     if [ "${2:-}" = --tray ]; then
         trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
             > "$work/trayer.log" 2>&1 &
