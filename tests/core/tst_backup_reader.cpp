@@ -60,6 +60,9 @@ private slots:
                                  << int(Kind::Encoding) << QStringLiteral("codec can't decode byte 0xe9 in position 15");
         QTest::newRow("two bytes, one zero") << QByteArray("{\0", 2) << false << int(Kind::Encoding)
                                              << QStringLiteral("UTF-16");
+        // The parser ends its input at a NUL byte: what follows must still be UTF-8.
+        QTest::newRow("invalid UTF-8 after a NUL") << QByteArray("\"{K\"\0\0\xD1\x33", 8) << false << int(Kind::Encoding)
+                                                   << QStringLiteral("codec can't decode byte 0xd1 in position 6");
         QTest::newRow("syntax") << QByteArray("{\"icons\": {") << false << int(Kind::Syntax) << QStringLiteral("parse error");
         QTest::newRow("empty") << QByteArray() << false << int(Kind::Syntax) << QStringLiteral("parse error");
     }

@@ -116,9 +116,11 @@ std::optional<BackupReadError> check_backup_text(const QByteArray& bytes)
 std::variant<nlohmann::ordered_json, BackupReadError> parse_backup_bytes(const QByteArray& bytes)
 {
     // The parser checks the UTF-8 of every string, and any other byte outside
-    // ASCII is a syntax error, so a parsed text is valid UTF-8: the separate
-    // check runs only to tell why a text was refused (one pass fewer for the
-    // thousands of good files the manager and the statistics read).
+    // ASCII before the end is a syntax error, so a parsed text is valid UTF-8
+    // up to where the parser stopped: the separate check runs only to tell why
+    // a text was refused (one pass fewer for the thousands of good files the
+    // manager and the statistics read), or first when the parser might stop
+    // early: at a NUL byte, which ends its input.
     const auto refused = [&bytes](const QString& syntax_error) -> BackupReadError {
         if (auto problem = check_backup_text(bytes))
             return std::move(*problem);
@@ -126,6 +128,10 @@ std::variant<nlohmann::ordered_json, BackupReadError> parse_backup_bytes(const Q
     };
     if (looks_like_utf16_or_utf32(bytes) || bytes.startsWith("\xEF\xBB\xBF"))  // nlohmann would skip a mark
         return refused({});
+    if (bytes.contains('\0')) {
+        if (auto problem = check_backup_text(bytes))
+            return std::move(*problem);
+    }
     nlohmann::ordered_json document;
     std::string error;
     try {
