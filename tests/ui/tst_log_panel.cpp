@@ -1,6 +1,9 @@
 // The activity log panel: lines as the characters they are, and a bounded length.
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+
+#include <QAbstractTextDocumentLayout>
 
 #include "ui/main_window/log_panel.h"
 #include "core/logging/logging_config.h"
@@ -48,6 +51,64 @@ private slots:
         QCOMPARE(panel.document()->blockCount(), LogPanel::MAX_LINES);
         QCOMPARE(panel.document()->firstBlock().text(), QStringLiteral("line 6"));
         QCOMPARE(panel.document()->lastBlock().text(), QStringLiteral("line %1").arg(total));
+    }
+
+    // Lines arrive between event-loop turns, as the operations' log lines do;
+    // long ones wrap, so one message can add several rows. Once a line is a
+    // small part of the document, the text layout reports the new size from a
+    // short timer, after the append has returned.
+    void follows_the_newest_line_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("short") << QStringLiteral("Backup saved");
+        QTest::newRow("wrapping") << QStringLiteral("Operation failed. Check the log. ").repeated(6);
+    }
+
+    void follows_the_newest_line()
+    {
+        QFETCH(QString, line);
+        LogPanel panel;
+        panel.resize(320, 120);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        for (int i = 0; i < 30; ++i) {
+            panel.append(QStringLiteral("%1 %2").arg(i).arg(line));
+            QTest::qWait(15);
+        }
+        QScrollBar* bar = panel.verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        const QTextBlock last = panel.document()->lastBlock();
+        const QRect shown = panel.viewport()->rect();
+        const QRectF last_rect = panel.document()->documentLayout()->blockBoundingRect(last)
+                                     .translated(0, -bar->value());
+        QVERIFY2(shown.intersects(last_rect.toRect()), "the newest line is out of view");
+    }
+
+    void leaves_the_view_where_the_user_scrolled()
+    {
+        LogPanel panel;
+        panel.resize(320, 120);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        for (int i = 0; i < 40; ++i)
+            panel.append(QStringLiteral("line %1").arg(i));
+        QCoreApplication::processEvents();
+        QScrollBar* bar = panel.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int kept = bar->value();
+        for (int i = 0; i < 10; ++i) {
+            panel.append(QStringLiteral("later %1").arg(i));
+            QTest::qWait(15);
+        }
+        QCOMPARE(bar->value(), kept);
+        // Back at the bottom, it follows again.
+        bar->setValue(bar->maximum());
+        for (int i = 0; i < 3; ++i) {
+            panel.append(QStringLiteral("newest %1").arg(i));
+            QTest::qWait(15);
+        }
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void a_message_with_a_line_break_stays_one_entry()

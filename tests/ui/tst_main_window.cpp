@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTranslator>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/backup/backup_file.h"
@@ -169,6 +170,26 @@ private slots:
 
         // The panel shows the line as the characters it is, blanks and all.
         QTRY_VERIFY(window->widgets().log_area->toPlainText().contains(QStringLiteral("] ") + tag_line));
+    }
+
+    // Several saves in a row: the log panel still shows the newest line.
+    void log_panel_follows_several_operations()
+    {
+        const auto window = f_->make_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        LogPanel* log = window->widgets().log_area;
+        for (int i = 0; i < 40; ++i)
+            log->append(QStringLiteral("earlier line %1").arg(i));
+        QTest::qWait(30);
+        for (int i = 0; i < 3; ++i) {
+            window->widgets().btn_save_latest->click();
+            QVERIFY(finish(*window));
+            QTest::qWait(30);
+        }
+        QScrollBar* bar = log->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
     void history_log_receives_the_lines()

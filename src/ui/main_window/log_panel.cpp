@@ -11,12 +11,17 @@ LogPanel::LogPanel(QWidget* parent) : QTextEdit(parent)
     setReadOnly(true);
     setAcceptRichText(false);
     document()->setMaximumBlockCount(MAX_LINES);
+    QScrollBar* bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { following_ = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_)
+            bar->setValue(maximum);
+    });
 }
 
 void LogPanel::append(const QString& text)
 {
-    QScrollBar* bar = verticalScrollBar();
-    const bool at_end = bar->value() >= bar->maximum();
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     // A fresh format for every line, so nothing carries over from the one before.
@@ -26,8 +31,8 @@ void LogPanel::append(const QString& text)
     QString line = text;
     line.replace(QLatin1Char('\n'), QChar::LineSeparator);
     cursor.insertText(line, QTextCharFormat());
-    if (at_end)
-        bar->setValue(bar->maximum());
+    if (following_)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 } // namespace tavrino
