@@ -229,30 +229,6 @@ Are you sure you want to proceed?</source>
         <translation>غير متوفر</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>سيتم نقل %n أيقونة</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>سيتم نقل %n من الأيقونات</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n أيقونة في موضعها بالفعل</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n من الأيقونات في موضعها بالفعل</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n أيقونة غير موجودة على سطح المكتب</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n من الأيقونات غير موجودة على سطح المكتب</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>تأكيد الاستعادة</translation>
     </message>
@@ -457,6 +433,39 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>سيتم نقل %n أيقونة</numerusform>
+            <numerusform>سيتم نقل %n أيقونة</numerusform>
+            <numerusform>سيتم نقل %n أيقونتين</numerusform>
+            <numerusform>سيتم نقل %n أيقونات</numerusform>
+            <numerusform>سيتم نقل %n أيقونة</numerusform>
+            <numerusform>سيتم نقل %n أيقونة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n أيقونة في موضعها بالفعل</numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل</numerusform>
+            <numerusform>%n أيقونتان في موضعهما بالفعل</numerusform>
+            <numerusform>%n أيقونات في موضعها بالفعل</numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل</numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n أيقونة غير موجودة على سطح المكتب</numerusform>
+            <numerusform>%n أيقونة غير موجودة على سطح المكتب</numerusform>
+            <numerusform>%n أيقونتان غير موجودتين على سطح المكتب</numerusform>
+            <numerusform>%n أيقونات غير موجودة على سطح المكتب</numerusform>
+            <numerusform>%n أيقونة غير موجودة على سطح المكتب</numerusform>
+            <numerusform>%n أيقونة غير موجودة على سطح المكتب</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1844,17 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>خطأ في التشغيل التلقائي</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>سيتم حذف %n نسخة احتياطية.</numerusform>
+            <numerusform>سيتم حذف %n نسخة احتياطية.</numerusform>
+            <numerusform>سيتم حذف %n نسختين احتياطيتين.</numerusform>
+            <numerusform>سيتم حذف %n نسخ احتياطية.</numerusform>
+            <numerusform>سيتم حذف %n نسخة احتياطية.</numerusform>
+            <numerusform>سيتم حذف %n نسخة احتياطية.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,30 +217,6 @@ Opravdu chcete pokračovat?</translation>
         <translation>Není k dispozici</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>Ikony k přesunutí: %n</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Ikony k přesunutí: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>Ikony již na místě: %n</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Ikony již na místě: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>Ikony chybějící na ploše: %n</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Ikony chybějící na ploše: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Potvrdit obnovení</translation>
     </message>
@@ -445,6 +421,30 @@ Opravdu chcete pokračovat?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikona bude přesunuta</numerusform>
+            <numerusform>%n ikony budou přesunuty</numerusform>
+            <numerusform>%n ikon bude přesunuto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikona je již na místě</numerusform>
+            <numerusform>%n ikony jsou již na místě</numerusform>
+            <numerusform>%n ikon je již na místě</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikona chybí na ploše</numerusform>
+            <numerusform>%n ikony chybí na ploše</numerusform>
+            <numerusform>%n ikon chybí na ploše</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1775,14 @@ Tuto akci nelze vrátit zpět!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Chyba automatického spuštění</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Bude odstraněn %n soubor zálohy.</numerusform>
+            <numerusform>Budou odstraněny %n soubory záloh.</numerusform>
+            <numerusform>Bude odstraněno %n souborů záloh.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

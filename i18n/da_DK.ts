@@ -213,30 +213,6 @@ Er du sikker på, at du vil fortsætte?</translation>
         <translation>I/T</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ikon bliver flyttet</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n ikoner bliver flyttet</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ikon er allerede på plads</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n ikoner er allerede på plads</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ikon er ikke på skrivebordet</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n ikoner er ikke på skrivebordet</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Bekræft gendannelse</translation>
     </message>
@@ -441,6 +417,27 @@ Er du sikker på, at du vil fortsætte?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Luk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikon bliver flyttet</numerusform>
+            <numerusform>%n ikoner bliver flyttet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikon er allerede på plads</numerusform>
+            <numerusform>%n ikoner er allerede på plads</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikon er ikke på skrivebordet</numerusform>
+            <numerusform>%n ikoner er ikke på skrivebordet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Denne handling kan ikke fortrydes!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Fejl i autostart</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n sikkerhedskopifil bliver slettet.</numerusform>
+            <numerusform>%n sikkerhedskopifiler bliver slettet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

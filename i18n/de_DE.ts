@@ -213,30 +213,6 @@ Möchten Sie wirklich fortfahren?</translation>
         <translation>k. A.</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n Symbol wird verschoben</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n Symbole werden verschoben</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n Symbol bereits am Platz</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n Symbole bereits am Platz</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n Symbol nicht auf dem Desktop</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n Symbole nicht auf dem Desktop</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Wiederherstellung bestätigen</translation>
     </message>
@@ -441,6 +417,27 @@ Möchten Sie wirklich fortfahren?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n Symbol wird verschoben</numerusform>
+            <numerusform>%n Symbole werden verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n Symbol bereits am Platz</numerusform>
+            <numerusform>%n Symbole bereits am Platz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n Symbol nicht auf dem Desktop</numerusform>
+            <numerusform>%n Symbole nicht auf dem Desktop</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Autostart-Fehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n Sicherungsdatei wird gelöscht.</numerusform>
+            <numerusform>%n Sicherungsdateien werden gelöscht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Are you sure you want to proceed?</source>
         <translation>Μ/Δ</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n εικονίδιο θα μετακινηθεί</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n εικονίδια θα μετακινηθούν</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n εικονίδιο είναι ήδη στη θέση του</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n εικονίδια είναι ήδη στη θέση τους</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n εικονίδιο δεν βρίσκεται στην επιφάνεια εργασίας</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n εικονίδια δεν βρίσκονται στην επιφάνεια εργασίας</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Επιβεβαίωση επαναφοράς</translation>
     </message>
@@ -441,6 +417,27 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Κλείσιμο</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n εικονίδιο θα μετακινηθεί</numerusform>
+            <numerusform>%n εικονίδια θα μετακινηθούν</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n εικονίδιο είναι ήδη στη θέση του</numerusform>
+            <numerusform>%n εικονίδια είναι ήδη στη θέση τους</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n εικονίδιο δεν βρίσκεται στην επιφάνεια εργασίας</numerusform>
+            <numerusform>%n εικονίδια δεν βρίσκονται στην επιφάνεια εργασίας</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>Σφάλμα αυτόματης εκκίνησης</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Θα διαγραφεί %n αρχείο αντιγράφου ασφαλείας.</numerusform>
+            <numerusform>Θα διαγραφούν %n αρχεία αντιγράφων ασφαλείας.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Fecha y hora: %5
         <translation>N/D</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>Se moverá %n icono</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Se moverán %n iconos</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n icono ya en su sitio</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n iconos ya en su sitio</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n icono no está en el escritorio</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n iconos no están en el escritorio</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Confirmar restauración</translation>
     </message>
@@ -441,6 +417,27 @@ Fecha y hora: %5
     <message>
         <source>✓ Close</source>
         <translation>✓ Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>Se moverá %n icono</numerusform>
+            <numerusform>Se moverán %n iconos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n icono ya en su sitio</numerusform>
+            <numerusform>%n iconos ya en su sitio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n icono no está en el escritorio</numerusform>
+            <numerusform>%n iconos no están en el escritorio</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>Error de inicio automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Se eliminará %n archivo de copia de seguridad.</numerusform>
+            <numerusform>Se eliminarán %n archivos de copia de seguridad.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

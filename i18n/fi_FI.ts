@@ -213,30 +213,6 @@ Haluatko varmasti jatkaa?</translation>
         <translation>Ei saatavilla</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n kuvake siirretään</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n kuvaketta siirretään</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n kuvake on jo paikallaan</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n kuvaketta on jo paikallaan</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n kuvake ei ole työpöydällä</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n kuvaketta ei ole työpöydällä</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Vahvista palautus</translation>
     </message>
@@ -441,6 +417,27 @@ Haluatko varmasti jatkaa?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Sulje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n kuvake siirretään</numerusform>
+            <numerusform>%n kuvaketta siirretään</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n kuvake on jo paikallaan</numerusform>
+            <numerusform>%n kuvaketta on jo paikallaan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n kuvake ei ole työpöydällä</numerusform>
+            <numerusform>%n kuvaketta ei ole työpöydällä</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Toimintoa ei voi kumota!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Automaattisen käynnistyksen virhe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n varmuuskopiotiedosto poistetaan.</numerusform>
+            <numerusform>%n varmuuskopiotiedostoa poistetaan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Voulez-vous vraiment continuer ?</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n icône sera déplacée</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n icônes seront déplacées</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n icône déjà en place</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n icônes déjà en place</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n icône absente du bureau</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n icônes absentes du bureau</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Confirmer la restauration</translation>
     </message>
@@ -441,6 +417,27 @@ Voulez-vous vraiment continuer ?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n icône sera déplacée</numerusform>
+            <numerusform>%n icônes seront déplacées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n icône déjà en place</numerusform>
+            <numerusform>%n icônes déjà en place</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n icône absente du bureau</numerusform>
+            <numerusform>%n icônes absentes du bureau</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Cette action est irréversible !</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Erreur de démarrage automatique</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n fichier de sauvegarde sera supprimé.</numerusform>
+            <numerusform>%n fichiers de sauvegarde seront supprimés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

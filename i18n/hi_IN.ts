@@ -213,30 +213,6 @@ Are you sure you want to proceed?</source>
         <translation>लागू नहीं</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n आइकन स्थानांतरित किया जाएगा</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n आइकन स्थानांतरित किए जाएँगे</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n आइकन पहले से अपनी जगह पर है</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n आइकन पहले से अपनी जगह पर हैं</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n आइकन डेस्कटॉप पर नहीं है</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n आइकन डेस्कटॉप पर नहीं हैं</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>पुनर्स्थापना की पुष्टि करें</translation>
     </message>
@@ -441,6 +417,27 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ बंद करें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n आइकन स्थानांतरित किया जाएगा</numerusform>
+            <numerusform>%n आइकन स्थानांतरित किए जाएँगे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n आइकन पहले से अपनी जगह पर है</numerusform>
+            <numerusform>%n आइकन पहले से अपनी जगह पर हैं</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n आइकन डेस्कटॉप पर नहीं है</numerusform>
+            <numerusform>%n आइकन डेस्कटॉप पर नहीं हैं</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>स्वतः प्रारंभ त्रुटि</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n बैकअप फ़ाइल हटाई जाएगी।</numerusform>
+            <numerusform>%n बैकअप फ़ाइलें हटाई जाएँगी।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Vuoi davvero procedere?</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n icona verrà spostata</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n icone verranno spostate</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n icona già al suo posto</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n icone già al loro posto</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n icona non sul desktop</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n icone non sul desktop</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Conferma ripristino</translation>
     </message>
@@ -441,6 +417,27 @@ Vuoi davvero procedere?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Chiudi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n icona verrà spostata</numerusform>
+            <numerusform>%n icone verranno spostate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n icona già al suo posto</numerusform>
+            <numerusform>%n icone già al loro posto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n icona non sul desktop</numerusform>
+            <numerusform>%n icone non sul desktop</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Questa azione non può essere annullata!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Errore di avvio automatico</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Verrà eliminato %n file di backup.</numerusform>
+            <numerusform>Verranno eliminati %n file di backup.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -209,30 +209,6 @@ Are you sure you want to proceed?</source>
         <translation>該当なし</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n 個のアイコンが移動されます</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n 個のアイコンが移動されます</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n 個のアイコンは既に配置済みです</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n 個のアイコンは既に配置済みです</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n 個のアイコンはデスクトップにありません</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n 個のアイコンはデスクトップにありません</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>復元の確認</translation>
     </message>
@@ -437,6 +413,24 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 閉じる</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n 個のアイコンが移動されます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n 個のアイコンは既に配置済みです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n 個のアイコンはデスクトップにありません</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1729,12 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>自動起動エラー</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n 個のバックアップ ファイルが削除されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

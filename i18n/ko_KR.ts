@@ -209,30 +209,6 @@ Are you sure you want to proceed?</source>
         <translation>해당 없음</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>아이콘 %n개가 이동됩니다</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>아이콘 %n개가 이동됩니다</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>아이콘 %n개가 이미 제자리에 있습니다</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>아이콘 %n개가 이미 제자리에 있습니다</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>아이콘 %n개가 바탕 화면에 없습니다</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>아이콘 %n개가 바탕 화면에 없습니다</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>복원 확인</translation>
     </message>
@@ -437,6 +413,24 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 닫기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>아이콘 %n개가 이동됩니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>아이콘 %n개가 이미 제자리에 있습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>아이콘 %n개가 바탕 화면에 없습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1729,12 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>자동 시작 오류</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>백업 파일 %n개가 삭제됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Er du sikker på at du vil fortsette?</translation>
         <translation>I/T</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ikon blir flyttet</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n ikoner blir flyttet</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ikon er allerede på plass</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n ikoner er allerede på plass</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ikon er ikke på skrivebordet</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n ikoner er ikke på skrivebordet</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Bekreft gjenoppretting</translation>
     </message>
@@ -441,6 +417,27 @@ Er du sikker på at du vil fortsette?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Lukk</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikon blir flyttet</numerusform>
+            <numerusform>%n ikoner blir flyttet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikon er allerede på plass</numerusform>
+            <numerusform>%n ikoner er allerede på plass</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikon er ikke på skrivebordet</numerusform>
+            <numerusform>%n ikoner er ikke på skrivebordet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Denne handlingen kan ikke angres!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Autostartfeil</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n sikkerhetskopifil blir slettet.</numerusform>
+            <numerusform>%n sikkerhetskopifiler blir slettet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Weet u zeker dat u wilt doorgaan?</translation>
         <translation>N.v.t.</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n pictogram wordt verplaatst</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n pictogrammen worden verplaatst</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n pictogram staat al op zijn plaats</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n pictogrammen staan al op hun plaats</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n pictogram niet op het bureaublad</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n pictogrammen niet op het bureaublad</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Herstellen bevestigen</translation>
     </message>
@@ -441,6 +417,27 @@ Weet u zeker dat u wilt doorgaan?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Sluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n pictogram wordt verplaatst</numerusform>
+            <numerusform>%n pictogrammen worden verplaatst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n pictogram staat al op zijn plaats</numerusform>
+            <numerusform>%n pictogrammen staan al op hun plaats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n pictogram niet op het bureaublad</numerusform>
+            <numerusform>%n pictogrammen niet op het bureaublad</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Fout bij automatisch starten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n back-upbestand wordt verwijderd.</numerusform>
+            <numerusform>%n back-upbestanden worden verwijderd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,30 +217,6 @@ Czy na pewno chcesz kontynuować?</translation>
         <translation>Nd.</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>Ikony do przeniesienia: %n</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Ikony do przeniesienia: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>Ikony już na miejscu: %n</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Ikony już na miejscu: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>Ikony nieobecne na pulpicie: %n</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Ikony nieobecne na pulpicie: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Potwierdź przywracanie</translation>
     </message>
@@ -445,6 +421,30 @@ Czy na pewno chcesz kontynuować?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zamknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikona zostanie przeniesiona</numerusform>
+            <numerusform>%n ikony zostaną przeniesione</numerusform>
+            <numerusform>%n ikon zostanie przeniesionych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikona jest już na miejscu</numerusform>
+            <numerusform>%n ikony są już na miejscu</numerusform>
+            <numerusform>%n ikon jest już na miejscu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikona jest nieobecna na pulpicie</numerusform>
+            <numerusform>%n ikony są nieobecne na pulpicie</numerusform>
+            <numerusform>%n ikon jest nieobecnych na pulpicie</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1775,14 @@ Tej operacji nie można cofnąć!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Błąd autostartu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Zostanie usunięty %n plik kopii zapasowej.</numerusform>
+            <numerusform>Zostaną usunięte %n pliki kopii zapasowych.</numerusform>
+            <numerusform>Zostanie usuniętych %n plików kopii zapasowych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Tem certeza de que deseja continuar?</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ícone será movido</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n ícones serão movidos</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ícone já no lugar</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n ícones já no lugar</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ícone fora da área de trabalho</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n ícones fora da área de trabalho</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Confirmar restauração</translation>
     </message>
@@ -441,6 +417,27 @@ Tem certeza de que deseja continuar?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ícone será movido</numerusform>
+            <numerusform>%n ícones serão movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ícone já no lugar</numerusform>
+            <numerusform>%n ícones já no lugar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ícone fora da área de trabalho</numerusform>
+            <numerusform>%n ícones fora da área de trabalho</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Esta ação não pode ser desfeita!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Erro de inicialização automática</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n arquivo de backup será excluído.</numerusform>
+            <numerusform>%n arquivos de backup serão excluídos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

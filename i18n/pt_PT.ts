@@ -213,30 +213,6 @@ Tem a certeza de que pretende continuar?</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ícone será movido</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n ícones serão movidos</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ícone já está no lugar</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n ícones já estão no lugar</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ícone não está no ambiente de trabalho</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n ícones não estão no ambiente de trabalho</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Confirmar restauro</translation>
     </message>
@@ -441,6 +417,27 @@ Tem a certeza de que pretende continuar?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ícone será movido</numerusform>
+            <numerusform>%n ícones serão movidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ícone já está no lugar</numerusform>
+            <numerusform>%n ícones já estão no lugar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ícone não está no ambiente de trabalho</numerusform>
+            <numerusform>%n ícones não estão no ambiente de trabalho</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Erro de arranque automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n ficheiro de cópia de segurança será eliminado.</numerusform>
+            <numerusform>%n ficheiros de cópia de segurança serão eliminados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -217,30 +217,6 @@ Sigur doriți să continuați?</translation>
         <translation>Indisponibil</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n pictogramă va fi mutată</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Pictograme care vor fi mutate: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n pictogramă este deja la locul ei</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Pictograme deja la locul lor: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n pictogramă nu este pe desktop</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Pictograme care nu sunt pe desktop: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Confirmare restaurare</translation>
     </message>
@@ -445,6 +421,30 @@ Sigur doriți să continuați?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Închidere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n pictogramă va fi mutată</numerusform>
+            <numerusform>%n pictograme vor fi mutate</numerusform>
+            <numerusform>%n de pictograme vor fi mutate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n pictogramă este deja la locul ei</numerusform>
+            <numerusform>%n pictograme sunt deja la locul lor</numerusform>
+            <numerusform>%n de pictograme sunt deja la locul lor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n pictogramă nu este pe desktop</numerusform>
+            <numerusform>%n pictograme nu sunt pe desktop</numerusform>
+            <numerusform>%n de pictograme nu sunt pe desktop</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1775,14 @@ Această acțiune nu poate fi anulată!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Eroare la pornirea automată</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Va fi șters %n fișier de copie de rezervă.</numerusform>
+            <numerusform>Vor fi șterse %n fișiere de copie de rezervă.</numerusform>
+            <numerusform>Vor fi șterse %n de fișiere de copie de rezervă.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

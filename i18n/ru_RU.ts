@@ -217,30 +217,6 @@ Are you sure you want to proceed?</source>
         <translation>Н/Д</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>Значков будет перемещено: %n</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Значков будет перемещено: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>Значков уже на месте: %n</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Значков уже на месте: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>Значков нет на рабочем столе: %n</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Значков нет на рабочем столе: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Подтверждение восстановления</translation>
     </message>
@@ -445,6 +421,30 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Закрыть</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n значок будет перемещён</numerusform>
+            <numerusform>%n значка будут перемещены</numerusform>
+            <numerusform>%n значков будут перемещены</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n значок уже на месте</numerusform>
+            <numerusform>%n значка уже на месте</numerusform>
+            <numerusform>%n значков уже на месте</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n значок отсутствует на рабочем столе</numerusform>
+            <numerusform>%n значка отсутствуют на рабочем столе</numerusform>
+            <numerusform>%n значков отсутствуют на рабочем столе</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1775,14 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>Ошибка автозапуска</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Будет удалён %n файл резервной копии.</numerusform>
+            <numerusform>Будут удалены %n файла резервных копий.</numerusform>
+            <numerusform>Будет удалено %n файлов резервных копий.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -221,30 +221,6 @@ Ali ste prepričani, da želite nadaljevati?</translation>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ikona bo premaknjena</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Ikone, ki bodo premaknjene: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ikona je že na mestu</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Ikone, ki so že na mestu: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ikona ni na namizju</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Ikone, ki niso na namizju: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Potrditev obnovitve</translation>
     </message>
@@ -449,6 +425,33 @@ Ali ste prepričani, da želite nadaljevati?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Zapri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikona bo premaknjena</numerusform>
+            <numerusform>%n ikoni bosta premaknjeni</numerusform>
+            <numerusform>%n ikone bodo premaknjene</numerusform>
+            <numerusform>%n ikon bo premaknjenih</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikona je že na mestu</numerusform>
+            <numerusform>%n ikoni sta že na mestu</numerusform>
+            <numerusform>%n ikone so že na mestu</numerusform>
+            <numerusform>%n ikon je že na mestu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikona ni na namizju</numerusform>
+            <numerusform>%n ikoni nista na namizju</numerusform>
+            <numerusform>%n ikone niso na namizju</numerusform>
+            <numerusform>%n ikon ni na namizju</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1795,6 +1798,15 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Napaka samodejnega zagona</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Izbrisana bo %n datoteka varnostne kopije.</numerusform>
+            <numerusform>Izbrisani bosta %n datoteki varnostne kopije.</numerusform>
+            <numerusform>Izbrisane bodo %n datoteke varnostne kopije.</numerusform>
+            <numerusform>Izbrisanih bo %n datotek varnostne kopije.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -213,30 +213,6 @@ Vill du verkligen fortsätta?</translation>
         <translation>Ej tillgängligt</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n ikon kommer att flyttas</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n ikoner kommer att flyttas</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n ikon är redan på plats</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n ikoner är redan på plats</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n ikon finns inte på skrivbordet</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n ikoner finns inte på skrivbordet</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Bekräfta återställning</translation>
     </message>
@@ -441,6 +417,27 @@ Vill du verkligen fortsätta?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Stäng</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n ikon kommer att flyttas</numerusform>
+            <numerusform>%n ikoner kommer att flyttas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n ikon är redan på plats</numerusform>
+            <numerusform>%n ikoner är redan på plats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n ikon finns inte på skrivbordet</numerusform>
+            <numerusform>%n ikoner finns inte på skrivbordet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1752,13 @@ Det går inte att ångra den här åtgärden!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Autostartfel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n säkerhetskopia kommer att tas bort.</numerusform>
+            <numerusform>%n säkerhetskopior kommer att tas bort.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -209,30 +209,6 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <translation>Yok</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>%n simge taşınacak</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>%n simge taşınacak</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n simge zaten yerinde</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n simge zaten yerinde</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n simge masaüstünde değil</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n simge masaüstünde değil</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Geri Yüklemeyi Onayla</translation>
     </message>
@@ -437,6 +413,24 @@ Devam etmek istediğinizden emin misiniz?</translation>
     <message>
         <source>✓ Close</source>
         <translation>✓ Kapat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n simge taşınacak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n simge zaten yerinde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n simge masaüstünde değil</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1729,12 @@ Bu işlem geri alınamaz!</translation>
     <message>
         <source>Autostart Error</source>
         <translation>Otomatik Başlatma Hatası</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>%n yedek dosyası silinecek.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

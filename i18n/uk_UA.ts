@@ -217,30 +217,6 @@ Are you sure you want to proceed?</source>
         <translation>Н/Д</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>Значків буде переміщено: %n</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>Значків буде переміщено: %n</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>Значків уже на місці: %n</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>Значків уже на місці: %n</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>Значків немає на робочому столі: %n</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>Значків немає на робочому столі: %n</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>Підтвердження відновлення</translation>
     </message>
@@ -445,6 +421,30 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ Закрити</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>%n значок буде переміщено</numerusform>
+            <numerusform>%n значки буде переміщено</numerusform>
+            <numerusform>%n значків буде переміщено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n значок уже на місці</numerusform>
+            <numerusform>%n значки вже на місці</numerusform>
+            <numerusform>%n значків уже на місці</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n значок відсутній на робочому столі</numerusform>
+            <numerusform>%n значки відсутні на робочому столі</numerusform>
+            <numerusform>%n значків відсутні на робочому столі</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1775,6 +1775,14 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>Помилка автозапуску</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>Буде видалено %n файл резервної копії.</numerusform>
+            <numerusform>Буде видалено %n файли резервних копій.</numerusform>
+            <numerusform>Буде видалено %n файлів резервних копій.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

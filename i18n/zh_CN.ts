@@ -209,30 +209,6 @@ Are you sure you want to proceed?</source>
         <translation>不适用</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>将移动 %n 个图标</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>将移动 %n 个图标</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n 个图标已在原位</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n 个图标已在原位</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n 个图标不在桌面上</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n 个图标不在桌面上</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>确认还原</translation>
     </message>
@@ -437,6 +413,24 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 关闭</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>将移动 %n 个图标</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n 个图标已在原位</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n 个图标不在桌面上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1729,12 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>自动启动错误</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>将删除 %n 个备份文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -209,30 +209,6 @@ Are you sure you want to proceed?</source>
         <translation>不適用</translation>
     </message>
     <message>
-        <source>%n icon will be moved</source>
-        <translation>將移動 %n 個圖示</translation>
-    </message>
-    <message>
-        <source>%n icons will be moved</source>
-        <translation>將移動 %n 個圖示</translation>
-    </message>
-    <message>
-        <source>%n icon already in place</source>
-        <translation>%n 個圖示已在原位</translation>
-    </message>
-    <message>
-        <source>%n icons already in place</source>
-        <translation>%n 個圖示已在原位</translation>
-    </message>
-    <message>
-        <source>%n icon not on desktop</source>
-        <translation>%n 個圖示不在桌面上</translation>
-    </message>
-    <message>
-        <source>%n icons not on desktop</source>
-        <translation>%n 個圖示不在桌面上</translation>
-    </message>
-    <message>
         <source>Confirm Restore</source>
         <translation>確認還原</translation>
     </message>
@@ -437,6 +413,24 @@ Are you sure you want to proceed?</source>
     <message>
         <source>✓ Close</source>
         <translation>✓ 關閉</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) will be moved</source>
+        <translation>
+            <numerusform>將移動 %n 個圖示</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) already in place</source>
+        <translation>
+            <numerusform>%n 個圖示已在原位</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon(s) not on desktop</source>
+        <translation>
+            <numerusform>%n 個圖示不在桌面上</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1729,12 @@ This action cannot be undone!</source>
     <message>
         <source>Autostart Error</source>
         <translation>自動啟動錯誤</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backup file(s) will be deleted.</source>
+        <translation>
+            <numerusform>將刪除 %n 個備份檔案。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

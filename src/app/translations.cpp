@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "core/i18n/english_plurals.h"
 #include "core/settings/config.h"
 
 namespace tavrino {
@@ -46,6 +47,9 @@ std::unique_ptr<QTranslator> load_qt_catalogue(const QString& code, const QStrin
 
 QTranslator* load_language(QCoreApplication& app, const QString& code, const TranslationDirectories& directories)
 {
+    // English counts through its own small catalogue, beneath the program's.
+    if (code.isEmpty())
+        install_english_plurals(&app);
     auto* program = new QTranslator(&app);
     if (!code.isEmpty())
         program->load(code, directories.program);

@@ -92,7 +92,7 @@ private slots:
         const Run backup = tavrino({QStringLiteral("--backup")});
         QCOMPARE(backup.exit_code, 0);
         QVERIFY2(backup.out.startsWith(QStringLiteral("Starting silent backup...\n[SILENT] Monitor Resolution: 1920x1080\n"
-                                                      "[SILENT] Found 12 icon(s). Starting scan...\n")),
+                                                      "[SILENT] Found 12 icons. Starting scan...\n")),
                  qPrintable(backup.out));
         QVERIFY(backup.out.contains(QStringLiteral("[SILENT]   (Description: Silent CLI Backup)\n")));
         const QStringList files = backup_files();
@@ -110,7 +110,7 @@ private slots:
         const Run restore = tavrino({QStringLiteral("--rest"), QStringLiteral("LATEST")});
         QCOMPARE(restore.exit_code, 0);
         QVERIFY(restore.out.startsWith(QStringLiteral("Starting silent restore from: %1\n").arg(files[0])));
-        QVERIFY(restore.out.contains(QStringLiteral("[SILENT] ✓ Restored 12 icon(s)\n")));
+        QVERIFY(restore.out.contains(QStringLiteral("[SILENT] ✓ Restored 12 icons\n")));
         QCOMPARE(icon_position(QStringLiteral("Résumé 2024.docx")), saved);
     }
 

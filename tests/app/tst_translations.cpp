@@ -148,14 +148,41 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
     }
 
-    void english_installs_only_the_empty_program_translator()
+    // English: no Qt catalogue, an empty program catalogue and the built-in
+    // numerus forms, so counts read "1 icon" and "3 icons".
+    void english_counts_in_its_own_forms_data()
     {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one") << "IconLayoutManager" << "✓ Restored %n icon(s)" << 1 << "✓ Restored 1 icon";
+        QTest::newRow("none") << "IconLayoutManager" << "✓ Restored %n icon(s)" << 0 << "✓ Restored 0 icons";
+        QTest::newRow("many") << "IconLayoutManager" << "✓ Restored %n icon(s)" << 3 << "✓ Restored 3 icons";
+        QTest::newRow("noun first") << "BackupComparator" << "Icon(s) Moved: %n" << 1 << "Icon Moved: 1";
+        QTest::newRow("only the counted noun")
+            << "MainWindow" << "⚠ Warning: Saved (%n monitor(s)) vs Current (%1 monitor(s))." << 1
+            << "⚠ Warning: Saved (1 monitor) vs Current (%1 monitor(s)).";
+        QTest::newRow("nothing to change") << "IconLayoutManager"
+                                           << "Cleanup skipped: Current count (%n) is within the limit (%1)." << 2
+                                           << "Cleanup skipped: Current count (2) is within the limit (%1).";
+    }
+
+    void english_counts_in_its_own_forms()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
         place(QStringLiteral("qt"), QStringLiteral("qtbase_.qm"));
         QTranslator* program = load_language(*QCoreApplication::instance(), QString(),
                                              {QStringLiteral(PROGRAM_CATALOGUES), {dir(QStringLiteral("qt"))}});
         QVERIFY(program && program->isEmpty());
-        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 2);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        const QByteArray context_bytes = context.toUtf8();
+        const QByteArray source_bytes = source.toUtf8();
+        QCOMPARE(QCoreApplication::translate(context_bytes.constData(), source_bytes.constData(), nullptr, count), shown);
     }
 };
 

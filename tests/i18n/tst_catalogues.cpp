@@ -148,6 +148,36 @@ private slots:
                                                  .arg(file, stale.join(QStringLiteral("\n  ")))));
     }
 
+    // English shows counts through english/en.ts: every counted text of the
+    // code, in a singular and a plural that no longer say "(s)" for the count.
+    void english_has_the_forms_of_every_count()
+    {
+        const Catalogue english = read_catalogue(QStringLiteral(TAVRINO_SOURCE_DIR "/i18n/english/en.ts"));
+        QCOMPARE(english.language, QStringLiteral("en"));
+        QHash<QString, Message> by_key;
+        for (const Message& message : english.messages)
+            by_key.insert(message.key(), message);
+        int counted = 0;
+        for (const Message& message : extract(QStringLiteral("en")).messages) {
+            if (!message.numerus)
+                continue;
+            ++counted;
+            const auto found = by_key.constFind(message.key());
+            QVERIFY2(found != by_key.constEnd(),
+                     qPrintable(QStringLiteral("not in english/en.ts (run tavrino_update_translations): ") + message.source));
+            QCOMPARE(found->translations.size(), 2);
+            QString singular = message.source, plural = message.source;
+            const qsizetype marker = message.source.indexOf(QLatin1String("(s)"));
+            if (marker >= 0) {
+                singular.remove(marker, 3);
+                plural.replace(marker, 3, QStringLiteral("s"));
+            }
+            QCOMPARE(found->translations, (QStringList{singular, plural}));
+        }
+        QVERIFY(counted > 10);
+        QCOMPARE(by_key.size(), counted);
+    }
+
     void every_text_is_translated_data() { catalogues_hold_exactly_the_texts_of_the_code_data(); }
 
     void every_text_is_translated()

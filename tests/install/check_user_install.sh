@@ -60,7 +60,7 @@ done
 unexpected=$(home_contents | grep -Ev '^\./(\.config|\.config/tavrino(/.*)?|\.local|\.local/share|\.local/share/tavrino(/.*)?)$' || true)
 check "nothing else in the home directory: $unexpected" test -z "$unexpected"
 as_user "$prefix/bin/tavrino" --restore latest > "$work/restore.out" 2>&1
-check "a restore of that backup" grep -q "✓ Restored 12 icon(s)" "$work/restore.out"
+check "a restore of that backup" grep -q "✓ Restored 12 icons" "$work/restore.out"
 as_user "$prefix/bin/tavrino" --help > "$work/help.out" 2>&1
 check "--help names the settings directory" grep -qxF "Settings and log: $home/.config/tavrino" "$work/help.out"
 check "--help names the backups" grep -qxF "Backups: $home/.local/share/tavrino/icon_backups" "$work/help.out"

@@ -16,6 +16,7 @@ struct RecordedQuestion {
     QString text;
     QString yes_label;
     QString no_label;
+    QuestionStyle style;
 };
 
 struct RecordedChoice {
@@ -50,9 +51,9 @@ public:
     QStringList chooser_titles;     // every file and folder chooser
 
     bool ask(QWidget*, const QString& title, const QString& text, const QString& yes_label,
-             const QString& no_label) override
+             const QString& no_label, QuestionStyle style = {}) override
     {
-        questions.append({title, text, yes_label, no_label});
+        questions.append({title, text, yes_label, no_label, style});
         return take(answers, false);
     }
     void message(QWidget*, MessageIcon icon, const QString& title, const QString& text) override

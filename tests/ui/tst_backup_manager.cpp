@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "core/i18n/english_plurals.h"
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
 #include "ui/manager/backup_manager_window.h"
@@ -96,6 +97,7 @@ class TestBackupManager : public QObject {
     }
 
 private slots:
+    void initTestCase() { QVERIFY(install_english_plurals(QCoreApplication::instance())); }
     void init()
     {
         fixture_ = std::make_unique<test::EngineFixture>(
@@ -361,18 +363,18 @@ private slots:
         QTest::addColumn<int>("moved");
         QTest::addColumn<int>("in_place");
         QTest::addColumn<int>("missing");
-        QTest::addColumn<QString>("lines");
-        QTest::newRow("one each")
-            << 1 << 1 << 1 << "🟠 1 icon will be moved\n🔵 1 icon already in place\n🟢 1 icon not on desktop";
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one each") << 1 << 1 << 1
+                                  << QStringList{"1 icon will be moved", "1 icon already in place", "1 icon not on desktop"};
         QTest::newRow("none and two")
-            << 0 << 2 << 2 << "🟠 0 icons will be moved\n🔵 2 icons already in place\n🟢 2 icons not on desktop";
+            << 0 << 2 << 2 << QStringList{"0 icons will be moved", "2 icons already in place", "2 icons not on desktop"};
     }
     void the_restore_question_counts_what_moves()
     {
         QFETCH(int, moved);
         QFETCH(int, in_place);
         QFETCH(int, missing);
-        QFETCH(QString, lines);
+        QFETCH(QStringList, lines);
         // The desktop: "In place" (100, 100), "Edge" (300, 300), "Moved" (500, 500).
         std::vector<std::pair<QString, QPoint>> icons;
         if (in_place >= 1)
@@ -397,10 +399,14 @@ private slots:
         QCOMPARE(question.text,
                  QStringLiteral("Restore icon positions from the selected backup file:\n\nFile: %1\n"
                                 "Resolution: 1920x1080\nIcons: %2\nTag: Tag\nTimestamp: 2024/01/03 10:00:02\n\n"
-                                "Are you sure you want to proceed?\n\n%3")
+                                "Are you sure you want to proceed?")
                      .arg(name)
-                     .arg(icons.size())
-                     .arg(lines));
+                     .arg(icons.size()));
+        // Each count in the colour the previews give that state.
+        const QList<QuestionLegendLine> expected = {
+            {QColor(0xFF, 0x98, 0x00), lines[0]}, {QColor(0x00, 0x78, 0xD7), lines[1]}, {QColor(0x4C, 0xAF, 0x50), lines[2]}};
+        QCOMPARE(question.style.legend, expected);
+        QVERIFY(!question.style.destructive);
     }
 
     void a_confirmed_restore_asks_the_main_window_once_and_closes()

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "core/backup/backup_file.h"
+#include "core/i18n/english_plurals.h"
 #include "core/backup/backup_reader.h"
 #include "support/text_mode.h"
 #include "support/url_catcher.h"
@@ -60,6 +61,7 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
+    void initTestCase() { QVERIFY(install_english_plurals(QCoreApplication::instance())); }
     void init() { f_ = std::make_unique<WindowFixture>(); }
     void cleanup() { f_.reset(); }
 
@@ -341,7 +343,7 @@ private slots:
                                   << "⚠ Warning: Display metadata missing or incomplete.";
         QTest::newRow("other count") << QByteArray(R"({"monitor_count": 1, "screens": [{"width": 5, "height": 5}]})")
                                      << QStringList{"Monitor Mismatch Warning"}
-                                     << "⚠ Warning: Saved (1 monitor(s)) vs Current (2 monitor(s)).";
+                                     << "⚠ Warning: Saved (1 monitor) vs Current (2 monitor(s)).";
         QTest::newRow("other order") << QByteArray(R"({"monitor_count": 2, "screens": [{"width": 1280, "height": 1024},
                                                    {"width": 1920, "height": 1080}]})")
                                      << QStringList{"Resolution Mismatch Warning"}
@@ -405,6 +407,7 @@ private slots:
         QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("Confirm Scramble"));
         QVERIFY(f_->interaction.questions.first().text.contains(
             QStringLiteral("\n\n**A mandatory backup will be created first**.\n\n")));
+        QVERIFY(f_->interaction.questions.first().style.emphasis);  // shown in bold, not as asterisks
         QCOMPARE(f_->interaction.questions.first().yes_label, QStringLiteral("Yes"));
         QCOMPARE(f_->interaction.questions.first().no_label, QStringLiteral("No"));
         if (!answer) {
@@ -430,7 +433,7 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<QString>("box");
         QTest::newRow("nothing to delete") << 0 << true << 0 << 0 << "No Backups Found";
-        QTest::newRow("declined") << 2 << false << 1 << 2 << "";
+        QTest::newRow("declined") << 1 << false << 1 << 1 << "";
         QTest::newRow("confirmed") << 2 << true << 1 << 0 << "Success";
     }
 
@@ -447,8 +450,14 @@ private slots:
         f_->interaction.answers.push_back(answer);
         window->menus().action_remove_all->trigger();
         QCOMPARE(f_->interaction.questions.size(), questions);
-        if (questions)
-            QCOMPARE(f_->interaction.questions.first().title, QStringLiteral("WARNING: Delete All Backups"));
+        if (questions) {
+            const test::RecordedQuestion& question = f_->interaction.questions.first();
+            QCOMPARE(question.title, QStringLiteral("WARNING: Delete All Backups"));
+            // How many go, and Enter alone answers no.
+            const QString count = files == 1 ? QStringLiteral("1 backup file") : QStringLiteral("%1 backup files").arg(files);
+            QVERIFY2(question.text.endsWith(QStringLiteral("\n\n%1 will be deleted.").arg(count)), qPrintable(question.text));
+            QVERIFY(question.style.destructive);
+        }
         QCOMPARE(backups().size(), left);
         QCOMPARE(message_titles(), box.isEmpty() ? QStringList() : QStringList{box});
         QVERIFY(window->menus().action_remove_all->isEnabled());

@@ -76,8 +76,8 @@ check "--help says the files stay beside the program" grep -qF "$(echo "$app" | 
 
 tavrino --backup
 check "--backup exits 0" test "$status" -eq 0
-check "--backup found all 8 items" grep -q '^\[SILENT\] Found 8 icon(s). Starting scan...$' "$work/out.lf.txt"
-check "--backup stored the 6 distinct non-empty names" grep -q "^\[SILENT\] ✓ Saved 6 icon(s) to backup file '" "$work/out.lf.txt"
+check "--backup found all 8 items" grep -q '^\[SILENT\] Found 8 icons. Starting scan...$' "$work/out.lf.txt"
+check "--backup stored the 6 distinct non-empty names" grep -q "^\[SILENT\] ✓ Saved 6 icons to backup file '" "$work/out.lf.txt"
 check "one backup beside the program" test "$(backups)" -eq 1
 check "settings.ini beside the program" test -f "$app/settings.ini"
 check "history.log beside the program" test -f "$app/history.log"

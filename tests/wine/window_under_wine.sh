@@ -56,7 +56,7 @@ focus_main
 xdotool key ctrl+s
 wait_until 30 has_backup || fail "Ctrl+S saved nothing"
 echo "ok   Ctrl+S saved a backup beside the program"
-wait_until 10 grep -q $'Saved 6 icon(s)' "$portable/history.log" || fail "the log lacks the save"
+wait_until 10 grep -q $'Saved 6 icons' "$portable/history.log" || fail "the log lacks the save"
 grep -q $'Starting new timestamped backup...\r$' "$portable/history.log" || fail "history.log's lines do not end in CR LF"
 echo "ok   history.log holds the save, lines ending in CR LF"
 

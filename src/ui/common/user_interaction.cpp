@@ -7,23 +7,63 @@
 
 namespace tavrino {
 
-bool _ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
-          const QString& no_label)
+QString emphasised_html(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(yes_label, QMessageBox::AcceptRole);
-    QPushButton* no = box.addButton(no_label, QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    const QStringList parts = text.split(QStringLiteral("**"));
+    QString html;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString escaped = parts[i].toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        // Odd parts sit between a pair of markers; a lone marker at the end stays as typed.
+        const bool closed = i + 1 < parts.size();
+        if (i % 2 == 1 && closed)
+            html += QStringLiteral("<b>") + escaped + QStringLiteral("</b>");
+        else if (i % 2 == 1)
+            html += QStringLiteral("**") + escaped;
+        else
+            html += escaped;
+    }
+    return html;
+}
+
+std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& title, const QString& text,
+                                          const QString& yes_label, const QString& no_label, QuestionStyle style)
+{
+    auto box = std::make_unique<QMessageBox>(style.destructive ? QMessageBox::Warning : QMessageBox::Question,
+                                             title, QString(), QMessageBox::NoButton, parent);
+    if (style.emphasis || !style.legend.isEmpty()) {
+        QString html = style.emphasis ? emphasised_html(text)
+                                      : text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        // The dot is an ordinary text glyph in our colour, so it never depends on an emoji font.
+        for (qsizetype i = 0; i < style.legend.size(); ++i)
+            html += (i == 0 ? QStringLiteral("<br><br>") : QStringLiteral("<br>"))
+                + QStringLiteral("<span style=\"color:%1\">\u25CF</span>&nbsp;%2")
+                      .arg(style.legend[i].colour.name(), style.legend[i].text.toHtmlEscaped());
+        box->setTextFormat(Qt::RichText);
+        box->setText(html);
+    } else {
+        box->setTextFormat(Qt::PlainText);
+        box->setText(text);
+    }
+    QPushButton* yes = box->addButton(yes_label, QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton(no_label, QMessageBox::RejectRole);
+    box->setDefaultButton(style.destructive ? no : yes);
+    box->setEscapeButton(no);
+    return box;
+}
+
+bool _ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
+          const QString& no_label, QuestionStyle style)
+{
+    const auto box = question_box(parent, title, text, yes_label, no_label, style);
+    QAbstractButton* yes = box->buttons().value(0);
+    box->exec();
+    return box->clickedButton() == yes;
 }
 
 bool WidgetInteraction::ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
-                            const QString& no_label)
+                            const QString& no_label, QuestionStyle style)
 {
-    return _ask(parent, title, text, yes_label, no_label);
+    return _ask(parent, title, text, yes_label, no_label, style);
 }
 
 void WidgetInteraction::message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text)

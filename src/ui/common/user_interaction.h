@@ -3,16 +3,38 @@
 // through one object, so tests can answer them without a person and without
 // ever blocking on a modal event loop. The program uses WidgetInteraction,
 // which shows the real dialogs.
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 namespace tavrino {
 
 enum class MessageIcon { Information, Warning, Critical };
+
+// A line under a question's text, led by a dot in the colour that stands for
+// the same thing elsewhere (the previews' colours).
+struct QuestionLegendLine {
+    QColor colour;
+    QString text;
+    bool operator==(const QuestionLegendLine& other) const { return colour == other.colour && text == other.text; }
+};
+
+// How a yes/no question is put.
+struct QuestionStyle {
+    // Something is lost for good on yes: the warning icon, and "no" is the
+    // default button, so Enter alone never confirms it.
+    bool destructive = false;
+    // The text marks a phrase to stress as **phrase**; it is shown in bold.
+    bool emphasis = false;
+    // Lines after the text, each with its coloured dot.
+    QList<QuestionLegendLine> legend;
+};
 
 class UserInteraction {
 public:
@@ -20,7 +42,7 @@ public:
 
     // The yes/no question: true only when the yes button was clicked.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
-                     const QString& no_label) = 0;
+                     const QString& no_label, QuestionStyle style = {}) = 0;
     // A message box with one OK button; the text is shown as plain text.
     virtual void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) = 0;
     // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
@@ -44,7 +66,7 @@ public:
 class WidgetInteraction : public UserInteraction {
 public:
     bool ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
-             const QString& no_label) override;
+             const QString& no_label, QuestionStyle style = {}) override;
     void message(QWidget* parent, MessageIcon icon, const QString& title, const QString& text) override;
     int run_dialog(QDialog& dialog) override;
     std::optional<QString> existing_directory(QWidget* parent, const QString& title,
@@ -61,7 +83,16 @@ public:
 
 // The shared question box: question icon, the yes button in the accept role
 // and default, the no button in the reject role; Escape and closing give false.
+// A destructive question has the warning icon and "no" as default.
 bool _ask(QWidget* parent, const QString& title, const QString& text, const QString& yes_label,
-          const QString& no_label);
+          const QString& no_label, QuestionStyle style = {});
+
+// The box _ask runs, built but not shown; its buttons are the first two.
+std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& title, const QString& text,
+                                          const QString& yes_label, const QString& no_label, QuestionStyle style);
+
+// Plain text with **phrases** as rich text: everything escaped, the phrases
+// in bold, line breaks kept.
+QString emphasised_html(const QString& text);
 
 } // namespace tavrino

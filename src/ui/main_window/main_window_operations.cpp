@@ -93,11 +93,13 @@ void MainWindow::start_scramble()
 {
     if (is_busy())
         return;
+    QuestionStyle emphasised;
+    emphasised.emphasis = true;
     const bool confirmed =
         interaction_->ask(this, MainWindowTexts::tr("Confirm Scramble"),
                           MainWindowTexts::tr("Are you sure you want to randomize the positions of ALL desktop icons?\n\n**A "
                                 "mandatory backup will be created first**.\n\nDo you want to proceed?"),
-                          MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"));
+                          MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"), emphasised);
     if (!confirmed || is_busy())
         return;
     log(MainWindowTexts::tr("Starting desktop icon scrambling (randomization)..."));
@@ -186,15 +188,20 @@ void MainWindow::_check_display_metadata(const MaybeMetadata& saved_metadata)
 
 void MainWindow::confirm_and_delete_all_backups()
 {
-    if (manager_->get_all_backup_filenames().isEmpty()) {
+    const qsizetype count = manager_->get_all_backup_filenames().size();
+    if (count == 0) {
         log(MainWindowTexts::tr("No backup files found to delete."));
         show_message(MessageIcon::Information, MainWindowTexts::tr("No Backups Found"), MainWindowTexts::tr("There are no backup files to delete."));
         return;
     }
+    QuestionStyle destructive;
+    destructive.destructive = true;
     const bool confirmed = interaction_->ask(this, MainWindowTexts::tr("WARNING: Delete All Backups"),
                                              MainWindowTexts::tr("Are you absolutely sure you want to permanently delete all "
-                                                   "desktop icon backup files?\n\nThis action cannot be undone!"),
-                                             MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"));
+                                                   "desktop icon backup files?\n\nThis action cannot be undone!")
+                                                 + QStringLiteral("\n\n")
+                                                 + MainWindowTexts::tr("%n backup file(s) will be deleted.", "", int(count)),
+                                             MainWindowTexts::tr("Yes"), MainWindowTexts::tr("No"), destructive);
     if (!confirmed)
         return;
     log(MainWindowTexts::tr("Starting deletion of all backup files..."));

@@ -1,5 +1,7 @@
 #include "ui/manager/backup_manager_window.h"
 
+#include "ui/preview/preview_style.h"
+
 #include <algorithm>
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 #include "ui/manager/backup_table_items.h"
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/legend_panel.h"
+#include "ui/preview/preview_style.h"
 #include "ui/common/user_interaction.h"
 #include "core/backup/backup_names.h"
 #include "core/logging/logging_config.h"
@@ -33,11 +36,6 @@ namespace {
 
 // English needs no catalogue, so the source text itself must read right:
 // one text for a count of one, another for every other count.
-QString counted(const char* singular, const char* plural, int count)
-{
-    return QCoreApplication::translate("BackupManagerWindow", count == 1 ? singular : plural, nullptr, count);
-}
-
 // Texts marked here so that the extraction tool finds them; translated when shown.
 const char* const SELECT_HINT = QT_TRANSLATE_NOOP("BackupManagerWindow", "Select a backup to see details.");
 
@@ -390,7 +388,7 @@ void BackupManagerWindow::request_restore()
     const RestorePlan outlook = plan_restore(icons_of(*document), manager_.get_current_icon_positions(),
                                              restore_scaling_for(*filename, restore_settings_));
 
-    QString question =
+    const QString question =
         BackupManagerTexts::tr(
             "Restore icon positions from the selected backup file:\n\nFile: %1\nResolution: %2\nIcons: %3\nTag: "
             "%4\nTimestamp: %5\n\nAre you sure you want to proceed?")
@@ -398,18 +396,15 @@ void BackupManagerWindow::request_restore()
                  icon_count == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*icon_count),
                  description == document->end() ? BackupManagerTexts::tr("N/A") : json_value_text(*description),
                  parsed.readable_date);
-    question += QStringLiteral("\n\n🟠 ")
-        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon will be moved"),
-                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons will be moved"), outlook.will_move);
-    question += QStringLiteral("\n🔵 ")
-        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon already in place"),
-                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons already in place"), outlook.in_place);
-    question += QStringLiteral("\n🟢 ")
-        + counted(QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icon not on desktop"),
-                  QT_TRANSLATE_NOOP("BackupManagerWindow", "%n icons not on desktop"), outlook.not_on_desktop);
-
+    // The counts in the colours the previews draw them in.
+    QuestionStyle style;
+    style.legend = {
+        {preview::C_ORANGE, BackupManagerTexts::tr("%n icon(s) will be moved", nullptr, outlook.will_move)},
+        {preview::C_BLUE, BackupManagerTexts::tr("%n icon(s) already in place", nullptr, outlook.in_place)},
+        {preview::C_GREEN, BackupManagerTexts::tr("%n icon(s) not on desktop", nullptr, outlook.not_on_desktop)},
+    };
     if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Restore"), question, BackupManagerTexts::tr("Yes"),
-                          BackupManagerTexts::tr("No")))
+                          BackupManagerTexts::tr("No"), style))
         return;
     emit restore_requested(*filename);
     accept();
