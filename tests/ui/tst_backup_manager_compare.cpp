@@ -241,7 +241,7 @@ private slots:
         QTest::newRow("moved icon") << "  ↔ Bin"
                                     << "color:#856a00;";
         QTest::newRow("unchanged") << "Icon(s) Unchanged: 9"
-                                   << "color:gray;";
+                                   << "color:#767676;";  // grey, dark enough to read on white
         QTest::newRow("identical") << "✓ No differences - backups are identical!"
                                    << "color:#2e7d32; font-weight:bold;";
         QTest::newRow("first rule wins") << "  + a --- b ✓"

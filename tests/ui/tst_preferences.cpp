@@ -169,8 +169,32 @@ private slots:
         QFETCH(int, role);
         QFETCH(QColor, colour);
         const QPalette palette = mode == QLatin1String("dark") ? dark_palette() : light_palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             QCOMPARE(palette.color(group, QPalette::ColorRole(role)), colour);
+    }
+
+    // The disabled group dims what a disabled control draws; the rest is the active colour.
+    void disabled_group_is_dimmed_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void disabled_group_is_dimmed()
+    {
+        QFETCH(QString, mode);
+        const QPalette palette = mode == QLatin1String("dark") ? dark_palette() : light_palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            const QColor active = palette.color(QPalette::Active, role);
+            const QColor disabled = palette.color(QPalette::Disabled, role);
+            const QColor ground = palette.color(QPalette::Disabled, role == QPalette::Text ? QPalette::Base
+                                                                 : role == QPalette::ButtonText ? QPalette::Button
+                                                                                                : QPalette::Window);
+            QVERIFY(qAbs(disabled.lightness() - ground.lightness()) < qAbs(active.lightness() - ground.lightness()) / 2 + 20);
+            QVERIFY(disabled != active);
+        }
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Link), palette.color(QPalette::Active, QPalette::Link));
     }
 
     // "No Preview Available" and field hints must read on the dark surfaces.

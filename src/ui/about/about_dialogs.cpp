@@ -1,4 +1,6 @@
 #include "ui/about/about_dialogs.h"
+
+#include "ui/common/contrast.h"
 #include "ui/common/main_window_texts.h"
 
 #include <QCoreApplication>
@@ -54,7 +56,9 @@ std::vector<ShortcutRow> shortcut_rows()
 QString shortcuts_html(const QPalette& palette)
 {
     const QString header_bg = hex(palette, QPalette::Dark);
-    const QString header_fg = hex(palette, QPalette::BrightText);
+    // BrightText is meant to read on Dark, but not every palette keeps to that
+    // (red on mid grey): then black or white.
+    const QString header_fg = readable_on(palette.color(QPalette::Dark), palette.color(QPalette::BrightText)).name();
     const QString border = hex(palette, QPalette::Mid);
     const QString even = hex(palette, QPalette::AlternateBase);
     const QString odd = hex(palette, QPalette::Base);

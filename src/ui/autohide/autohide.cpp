@@ -118,7 +118,7 @@ QWidget* AutoHide::build_status_row(const QColor& stop_icon_colour)
     status_bar_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     status_bar_->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid rgba(255, 255, 255, 60); border-radius: 4px; background-color: rgba(0, "
-        "0, 0, 60); }QProgressBar::chunk { background-color: #4DA3E8; border-radius: 3px; }"));
+        "0, 0, 60); }QProgressBar::chunk { background-color: palette(window-text); border-radius: 3px; }"));
     stop_button_ = new QToolButton;
     stop_button_->setIcon(make_stop_icon(18, stop_icon_colour));
     stop_button_->setIconSize(QSize(18, 18));
@@ -128,7 +128,7 @@ QWidget* AutoHide::build_status_row(const QColor& stop_icon_colour)
     stop_button_->setToolTip(MainWindowTexts::tr("Disable Auto-Hide"));
     stop_button_->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; background: transparent; border-radius: 13px; padding: 0; }"
-        "QToolButton:hover { background: #CC0000; }"));
+        "QToolButton:hover { background: %1; }").arg(STOP_HOVER_RED.name()));
     connect(stop_button_, &QToolButton::clicked, this, [this] { toggle(false); });
     row->addWidget(status_label_);
     row->addWidget(status_bar_, 1);

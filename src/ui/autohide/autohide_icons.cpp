@@ -6,10 +6,10 @@
 
 namespace tavrino {
 
-QIcon make_stop_icon(int size, const QColor& fg, const QColor& bg)
+namespace {
+
+QPixmap stop_pixmap(int size, const QColor& ink, const QColor& fill)
 {
-    const QColor ink = fg.isValid() ? fg : QColor(QStringLiteral("#CC0000"));
-    const QColor fill = bg.isValid() ? bg : QColor(0, 0, 0, 0);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -27,7 +27,19 @@ QIcon make_stop_icon(int size, const QColor& fg, const QColor& bg)
     painter.setBrush(ink);
     painter.drawRoundedRect(QRectF(size / 2.0 - side / 2, size / 2.0 - side / 2, side, side), radius, radius);
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon make_stop_icon(int size, const QColor& fg, const QColor& bg)
+{
+    const QColor ink = fg.isValid() ? fg : QColor(QStringLiteral("#CC0000"));
+    const QColor fill = bg.isValid() ? bg : QColor(0, 0, 0, 0);
+    QIcon icon(stop_pixmap(size, ink, fill));
+    // Under the pointer the button turns STOP_HOVER_RED: the symbol turns white on it.
+    icon.addPixmap(stop_pixmap(size, Qt::white, fill), QIcon::Active);
+    return icon;
 }
 
 } // namespace tavrino

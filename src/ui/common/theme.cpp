@@ -9,11 +9,15 @@ namespace {
 
 using Role = std::pair<QPalette::ColorRole, QColor>;
 
-QPalette with_roles(QPalette palette, std::initializer_list<Role> roles)
+// `roles` for every group; `disabled` then overrides the disabled group, so a
+// control that cannot be used looks it.
+QPalette with_roles(QPalette palette, std::initializer_list<Role> roles, std::initializer_list<Role> disabled)
 {
     for (const auto& [role, colour] : roles)
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, role, colour);
+    for (const auto& [role, colour] : disabled)
+        palette.setColor(QPalette::Disabled, role, colour);
     return palette;
 }
 
@@ -39,6 +43,15 @@ QPalette light_palette(const QPalette& base)
         {QPalette::Midlight, QColor(208, 208, 208)},
         {QPalette::Dark, QColor(128, 128, 128)},
         {QPalette::Shadow, QColor(96, 96, 96)},
+        // Qt's default (black at half alpha) is too faint for footnotes on grey.
+        {QPalette::PlaceholderText, QColor(100, 100, 100)},
+    }, {
+        {QPalette::WindowText, QColor(150, 150, 150)},
+        {QPalette::Text, QColor(150, 150, 150)},
+        {QPalette::ButtonText, QColor(150, 150, 150)},
+        {QPalette::Button, QColor(232, 232, 232)},
+        {QPalette::Base, QColor(244, 244, 244)},
+        {QPalette::Highlight, QColor(180, 180, 180)},
     });
 }
 
@@ -65,6 +78,13 @@ QPalette dark_palette(const QPalette& base)
         // Qt's default placeholder (black at half alpha) vanishes on dark
         // surfaces: the previews' "No Preview Available" and the field hints.
         {QPalette::PlaceholderText, QColor(150, 150, 150)},
+    }, {
+        {QPalette::WindowText, QColor(120, 120, 120)},
+        {QPalette::Text, QColor(120, 120, 120)},
+        {QPalette::ButtonText, QColor(120, 120, 120)},
+        {QPalette::Button, QColor(50, 50, 50)},
+        {QPalette::Base, QColor(38, 38, 38)},
+        {QPalette::Highlight, QColor(80, 80, 80)},
     });
 }
 

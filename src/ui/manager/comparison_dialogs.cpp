@@ -1,5 +1,7 @@
 #include "ui/manager/comparison_dialogs.h"
 
+#include "ui/common/contrast.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,23 +20,25 @@ struct PickerTexts {
     Q_DECLARE_TR_FUNCTIONS(_PickBackupDialog)
 };
 
-// The style of one report line: the first rule that matches.
-QString line_style(const QString& line)
+// The style of one report line: the first rule that matches. Each colour is
+// kept when it reads on the report's background, else tinted until it does.
+QString line_style(const QString& line, const QColor& background)
 {
+    const auto colour = [&](const char* name) { return readable_tint(QColor(QLatin1String(name)), background).name(); };
     if (line.startsWith(QLatin1String("===")))
-        return QStringLiteral("color:#007a6a; font-weight:bold; font-size:12pt;");
+        return QStringLiteral("color:%1; font-weight:bold; font-size:12pt;").arg(colour("#007a6a"));
     if (line.startsWith(QLatin1String("---")))
-        return QStringLiteral("color:#856a00; font-weight:bold; margin-top:10px;");
+        return QStringLiteral("color:%1; font-weight:bold; margin-top:10px;").arg(colour("#856a00"));
     if (line.contains(QLatin1String("Icon(s) Added:")) || line.contains(QLatin1String("  + ")))
-        return QStringLiteral("color:#007a6a;");
+        return QStringLiteral("color:%1;").arg(colour("#007a6a"));
     if (line.contains(QLatin1String("Icon(s) Removed:")) || line.contains(QLatin1String("  - ")))
-        return QStringLiteral("color:#cc2200;");
+        return QStringLiteral("color:%1;").arg(colour("#cc2200"));
     if (line.contains(QLatin1String("Icon(s) Moved:")) || line.contains(QStringLiteral("  ↔")))
-        return QStringLiteral("color:#856a00;");
+        return QStringLiteral("color:%1;").arg(colour("#856a00"));
     if (line.contains(QLatin1String("Icon(s) Unchanged:")))
-        return QStringLiteral("color:gray;");
+        return QStringLiteral("color:%1;").arg(colour("#808080"));
     if (line.contains(QStringLiteral("✓")))
-        return QStringLiteral("color:#2e7d32; font-weight:bold;");
+        return QStringLiteral("color:%1; font-weight:bold;").arg(colour("#2e7d32"));
     return {};
 }
 
@@ -81,7 +85,7 @@ void PickBackupDialog::accept_selected()
     accept();
 }
 
-QString _colorize_report(const QString& report)
+QString _colorize_report(const QString& report, const QColor& background)
 {
     QString html;
     const QStringList lines = report.split(u'\n');
@@ -92,7 +96,7 @@ QString _colorize_report(const QString& report)
             html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin:0px;\"><br /></p>");
         else
             html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
-                        .arg(line_style(line), line.toHtmlEscaped());
+                        .arg(line_style(line, background), line.toHtmlEscaped());
     }
     return html;
 }
@@ -110,18 +114,21 @@ ComparisonDialog::ComparisonDialog(const QString& name_a, const QString& label_b
 
     auto* header = new QLabel(this);
     header->setTextFormat(Qt::RichText);
-    header->setText(QStringLiteral("<b style=\"color:#007a6a;\">%1</b><br>"
-                                   "<span style=\"color:#0066cc;\">📄 %2</span><br>"
-                                   "<span style=\"color:#0055aa;\">📄 %3</span>")
+    const QColor window = palette().color(QPalette::Window);
+    const auto colour = [&](const char* name) { return readable_tint(QColor(QLatin1String(name)), window).name(); };
+    header->setText(QStringLiteral("<b style=\"color:%4;\">%1</b><br>"
+                                   "<span style=\"color:%5;\">📄 %2</span><br>"
+                                   "<span style=\"color:%6;\">📄 %3</span>")
                         .arg(QCoreApplication::translate("BackupManagerWindow", "Comparing Backups:").toHtmlEscaped(),
-                             name_a.toHtmlEscaped(), label_b.toHtmlEscaped()));
+                             name_a.toHtmlEscaped(), label_b.toHtmlEscaped(), colour("#007a6a"), colour("#0066cc"),
+                             colour("#0055aa")));
     header->setObjectName(QStringLiteral("ComparisonHeader"));
     layout->addWidget(header);
 
     auto* view = new QTextEdit(this);
     view->setObjectName(QStringLiteral("ComparisonReport"));
     view->setReadOnly(true);
-    view->setHtml(_colorize_report(report));
+    view->setHtml(_colorize_report(report, view->palette().color(QPalette::Base)));
     layout->addWidget(view, 1);
 
     auto* close = new QPushButton(QCoreApplication::translate("BackupManagerWindow", "✓ Close"), this);

@@ -1,6 +1,7 @@
 #pragma once
 // The backup manager's comparison: the picker of the second backup and the
 // dialog that shows the coloured report of BackupComparator.
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,7 @@ private:
 
 // The report as rich text, one paragraph per line, coloured by what the line
 // says; every line's text is escaped.
-QString _colorize_report(const QString& report);
+QString _colorize_report(const QString& report, const QColor& background = QColor(Qt::white));
 
 // "Comparison Results": which two backups, the coloured report and "✓ Close".
 class ComparisonDialog : public QDialog {
