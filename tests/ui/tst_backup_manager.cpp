@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(window->details_label()->text(), QStringLiteral("Select a backup to see details."));
         QCOMPARE(canvas->resolution(), QSize(1920, 1080));
         QVERIFY(!window->restore_button()->isEnabled());
-        QCOMPARE(canvas->clock_time(), QStringLiteral("14:07"));  // the clock keeps its last texts
+        QCOMPARE(canvas->clock_time(), QString());  // no backup, no clock
         QCOMPARE(canvas->classify(QStringLiteral("Moved"), QPointF(900, 40)).state, preview::IconState::NotOnDesktop);
     }
 
@@ -515,6 +515,85 @@ private slots:
         QCOMPARE(visible_names(*window->table()), QStringList{backup_name(1)});  // all rows shown again
         QCOMPARE(window->search_field()->text(), QStringLiteral("drop"));
         QVERIFY(!window->selected_filename());
+    }
+
+    // Selection, details, preview and buttons describe a visible row or nothing.
+    void a_filtered_out_selection_is_dropped()
+    {
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("Work")));
+        fixture_->write_backup(backup_name(2), engine_backup(QStringLiteral("Home")));
+        auto window = open_window();
+        select(*window, backup_name(2));
+        QVERIFY(window->restore_button()->isEnabled());
+        window->search_field()->setText(QStringLiteral("work"));
+        QCOMPARE(window->selected_filename(), std::nullopt);
+        QVERIFY(!window->restore_button()->isEnabled());
+        QCOMPARE(window->details_label()->text(), QStringLiteral("Select a backup to see details."));
+        interaction_.answers = {true};
+        window->restore_selected();  // nothing unseen can be restored
+        QVERIFY(interaction_.questions.isEmpty());
+        // A selection that stays visible stays.
+        select(*window, backup_name(1));
+        window->search_field()->setText(QStringLiteral("wor"));
+        QCOMPARE(window->selected_filename(), std::optional<QString>(backup_name(1)));
+        QVERIFY(window->restore_button()->isEnabled());
+    }
+
+    void a_tag_edit_shows_in_the_details()
+    {
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("Old tag")));
+        auto window = open_window();
+        select(*window, backup_name(1));
+        QVERIFY(window->details_label()->text().contains(QStringLiteral("Old tag")));
+        window->table()->item(window->table()->currentRow(), 0)->setText(QStringLiteral("New <tag>"));
+        QVERIFY2(window->details_label()->text().contains(QStringLiteral("New &lt;tag&gt;")),
+                 qPrintable(window->details_label()->text()));
+        QVERIFY(!window->details_label()->text().contains(QStringLiteral("Old tag")));
+    }
+
+    void after_a_deletion_the_preview_shows_no_clock()
+    {
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("keep")));
+        fixture_->write_backup(backup_name(2), engine_backup(QStringLiteral("drop")));
+        auto window = open_window();
+        const preview::DiffCanvas* canvas = window->preview_widget()->canvas();
+        QCOMPARE(canvas->clock_time(), QString());  // nothing selected yet: no invented time
+        select(*window, backup_name(2));
+        QVERIFY(!canvas->clock_time().isEmpty());
+        interaction_.answers = {true};
+        window->delete_selected();
+        QCOMPARE(canvas->clock_time(), QString());
+        QCOMPARE(canvas->clock_date(), QString());
+    }
+
+    // Keys on the table: Delete and Enter ask first; in a tag being edited they are the editor's.
+    void keys_on_the_table_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("destructive");
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "Confirm Delete" << true;
+        QTest::newRow("return") << int(Qt::Key_Return) << "Confirm Restore" << false;
+        QTest::newRow("enter") << int(Qt::Key_Enter) << "Confirm Restore" << false;
+    }
+    void keys_on_the_table()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, question);
+        QFETCH(bool, destructive);
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("Work")));
+        auto window = open_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        select(*window, backup_name(1));
+        window->table()->setFocus();
+        interaction_.answers = {false};
+        QTest::keyClick(window->table(), Qt::Key(key));
+        QCOMPARE(interaction_.questions.size(), 1);
+        QCOMPARE(interaction_.questions[0].title, question);
+        QCOMPARE(interaction_.questions[0].style.destructive, destructive);
+        QVERIFY(QFile::exists(QDir(fixture_->backup_dir()).filePath(backup_name(1))));  // answered no: nothing happened
+        QVERIFY(window->isVisible());
     }
 
     // A realistic store, one backup selected, looked at in both palettes

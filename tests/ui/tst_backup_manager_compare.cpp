@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "core/i18n/english_plurals.h"
 #include "support/backup_files.h"
 #include "support/scripted_interaction.h"
 #include "ui/manager/backup_manager_window.h"
@@ -218,6 +219,46 @@ private slots:
         button(cancelled, QStringLiteral("Cancel"))->click();
         QCOMPARE(cancelled.result(), int(QDialog::Rejected));
         QVERIFY(!cancelled.chosen);
+    }
+
+    // The picker tells backups apart by their tags; a long one is cut, whole in the tooltip.
+    void the_picker_shows_tags()
+    {
+        const QString long_tag = QStringLiteral("Long ").repeated(40);
+        PickBackupDialog picker({backup_name(1), backup_name(2), backup_name(3)}, nullptr,
+                                {{backup_name(1), QStringLiteral("Work <b>")}, {backup_name(2), long_tag}});
+        QCOMPARE(picker.list()->item(0)->text(),
+                 QStringLiteral("2024/01/02 10:00:01  [1920x1080]  %1  — Work <b>").arg(backup_name(1)));
+        QCOMPARE(picker.list()->item(0)->toolTip(), QStringLiteral("Work <b>"));
+        const QString cut = picker.list()->item(1)->text();
+        QVERIFY(cut.endsWith(QChar(0x2026)));
+        QVERIFY(cut.size() < 150);
+        QCOMPARE(picker.list()->item(1)->toolTip(), long_tag);
+        QVERIFY(!picker.list()->item(2)->text().contains(QStringLiteral("—")));
+    }
+
+    // Count lines are coloured in the forms a catalogue gives them too.
+    void translated_count_lines_are_coloured_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("one added") << "Icon Added: 1" << "#007a6a";
+        QTest::newRow("removed") << "Icons Removed: 2" << "#cc2200";
+        QTest::newRow("moved") << "Icons Moved: 0" << "#856a00";
+        QTest::newRow("unchanged") << "Icons Unchanged: 12" << "#767676";
+        QTest::newRow("other number") << "Icons Removed: 2 of 3" << "";
+    }
+    void translated_count_lines_are_coloured()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, colour);
+        QObject owner;
+        QVERIFY(install_english_plurals(&owner));
+        const QString html = _colorize_report(line);
+        if (colour.isEmpty())
+            QVERIFY2(!html.contains(QStringLiteral("color:")), qPrintable(html));
+        else
+            QVERIFY2(html.contains(QStringLiteral("color:") + colour + u';'), qPrintable(html));
     }
 
     void report_lines_are_coloured_by_what_they_say_data()

@@ -59,7 +59,7 @@ void BackupManagerWindow::compare_with_picked()
                              BackupManagerTexts::tr("There is only one backup. Nothing to compare against."));
         return;
     }
-    PickBackupDialog picker(others, this);
+    PickBackupDialog picker(others, this, tags_by_filename());
     if (interaction_.run_dialog(picker) == QDialog::Accepted && picker.chosen)
         _show_comparison_dialog(*selected, *picker.chosen, false);
 }

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,8 +36,6 @@
 namespace tavrino {
 namespace {
 
-// English needs no catalogue, so the source text itself must read right:
-// one text for a count of one, another for every other count.
 // Texts marked here so that the extraction tool finds them; translated when shown.
 const char* const SELECT_HINT = QT_TRANSLATE_NOOP("BackupManagerWindow", "Select a backup to see details.");
 
@@ -176,6 +176,14 @@ void BackupManagerWindow::configure_table()
     connect(table_, &QTableWidget::itemSelectionChanged, this, &BackupManagerWindow::on_selection_changed);
     connect(table_, &QTableWidget::itemChanged, this, &BackupManagerWindow::_on_tag_edited);
     connect(table_, &QWidget::customContextMenuRequested, this, &BackupManagerWindow::show_context_menu);
+    // On the table itself (not in a tag being edited): Delete asks to delete,
+    // Enter asks to restore.
+    auto* delete_key = new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(delete_key, &QShortcut::activated, this, &BackupManagerWindow::delete_selected);
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(QKeySequence(key), table_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &BackupManagerWindow::restore_selected);
+    }
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
         if (column != COLUMN_TAG)  // the tag column edits instead
             restore_selected();
@@ -265,6 +273,10 @@ void BackupManagerWindow::filter_backups(const QString& query)
             }
             table_->setRowHidden(row, !cells.join(u' ').toLower().contains(needle));
         }
+        // Details, preview and buttons describe a row the user can see, or nothing.
+        // (The view's selected items leave hidden rows out; its model keeps them.)
+        if (!selected_filename() && table_->selectionModel()->hasSelection())
+            table_->clearSelection();
     });
 }
 
@@ -278,6 +290,15 @@ std::optional<QString> BackupManagerWindow::selected_filename() const
             return name;
     }
     return std::nullopt;
+}
+
+QHash<QString, QString> BackupManagerWindow::tags_by_filename() const
+{
+    QHash<QString, QString> tags;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (const QTableWidgetItem* tag = table_->item(row, COLUMN_TAG); tag && !tag->data(Qt::UserRole).toString().isEmpty())
+            tags.insert(tag->data(Qt::UserRole).toString(), tag->text());
+    return tags;
 }
 
 // ---- Details and preview ----------------------------------------------------
@@ -298,7 +319,8 @@ void BackupManagerWindow::show_details()
 {
     const auto filename = selected_filename();
     if (!filename) {
-        preview_->update_preview({}, {}, QSize(1920, 1080));
+        // Empty clock texts: the clock of a backup no longer shown must not stay.
+        preview_->update_preview({}, {}, QSize(1920, 1080), QString(), QString());
         clear_details(BackupManagerTexts::tr(SELECT_HINT));
         return;
     }
@@ -420,9 +442,11 @@ void BackupManagerWindow::delete_backup()
     const auto filename = selected_filename();
     if (!filename)
         return;
+    QuestionStyle destructive;
+    destructive.destructive = true;
     if (!interaction_.ask(this, BackupManagerTexts::tr("Confirm Delete"),
                           BackupManagerTexts::tr("Are you sure you want to delete this backup?\n\n%1").arg(*filename),
-                          BackupManagerTexts::tr("Yes"), BackupManagerTexts::tr("No")))
+                          BackupManagerTexts::tr("Yes"), BackupManagerTexts::tr("No"), destructive))
         return;
     if (!manager_.delete_backup(*filename)) {
         interaction_.message(this, MessageIcon::Critical, BackupManagerTexts::tr("Error"),
@@ -469,6 +493,8 @@ void BackupManagerWindow::edit_tag(QTableWidgetItem* item)
         const auto colour = _assign_tag_color(new_tag, tag_colors_);
         item->setData(TAG_COLOR_ROLE, colour ? QVariant(*colour) : QVariant());
     }
+    if (selected_filename() == filename)
+        show_details();  // the details show the stored description
     emit list_changed_signal();
 }
 

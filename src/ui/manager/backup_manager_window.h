@@ -75,6 +75,7 @@ private:
     void add_backup_row(int row, const QString& filename);
     void show_placeholder_row();
     void show_details();
+    QHash<QString, QString> tags_by_filename() const;
     void clear_details(const QString& text);
     void request_restore();
     void delete_backup();

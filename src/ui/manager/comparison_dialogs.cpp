@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -20,6 +21,23 @@ struct PickerTexts {
     Q_DECLARE_TR_FUNCTIONS(_PickBackupDialog)
 };
 
+// Whether a report line is the count line of `source` ("Icon(s) Added: %n"),
+// in the source text or in the catalogue's form for the count it shows.
+bool is_count_line(const QString& line, const char* source)
+{
+    const QString text = QString::fromUtf8(source);
+    if (line.contains(text.section(QStringLiteral(" %n"), 0, 0)))
+        return true;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    QRegularExpressionMatchIterator numbers = number.globalMatch(line);
+    while (numbers.hasNext()) {
+        const int count = numbers.next().captured().toInt();
+        if (line == QCoreApplication::translate("BackupComparator", source, nullptr, count))
+            return true;
+    }
+    return false;
+}
+
 // The style of one report line: the first rule that matches. Each colour is
 // kept when it reads on the report's background, else tinted until it does.
 QString line_style(const QString& line, const QColor& background)
@@ -29,13 +47,13 @@ QString line_style(const QString& line, const QColor& background)
         return QStringLiteral("color:%1; font-weight:bold; font-size:12pt;").arg(colour("#007a6a"));
     if (line.startsWith(QLatin1String("---")))
         return QStringLiteral("color:%1; font-weight:bold; margin-top:10px;").arg(colour("#856a00"));
-    if (line.contains(QLatin1String("Icon(s) Added:")) || line.contains(QLatin1String("  + ")))
+    if (is_count_line(line, "Icon(s) Added: %n") || line.contains(QLatin1String("  + ")))
         return QStringLiteral("color:%1;").arg(colour("#007a6a"));
-    if (line.contains(QLatin1String("Icon(s) Removed:")) || line.contains(QLatin1String("  - ")))
+    if (is_count_line(line, "Icon(s) Removed: %n") || line.contains(QLatin1String("  - ")))
         return QStringLiteral("color:%1;").arg(colour("#cc2200"));
-    if (line.contains(QLatin1String("Icon(s) Moved:")) || line.contains(QStringLiteral("  ↔")))
+    if (is_count_line(line, "Icon(s) Moved: %n") || line.contains(QStringLiteral("  ↔")))
         return QStringLiteral("color:%1;").arg(colour("#856a00"));
-    if (line.contains(QLatin1String("Icon(s) Unchanged:")))
+    if (is_count_line(line, "Icon(s) Unchanged: %n"))
         return QStringLiteral("color:%1;").arg(colour("#808080"));
     if (line.contains(QStringLiteral("✓")))
         return QStringLiteral("color:%1; font-weight:bold;").arg(colour("#2e7d32"));
@@ -44,7 +62,7 @@ QString line_style(const QString& line, const QColor& background)
 
 } // namespace
 
-PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* parent)
+PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* parent, const QHash<QString, QString>& tags)
     : QDialog(parent)
     , list_(new QListWidget(this))
 {
@@ -56,8 +74,16 @@ PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* paren
 
     for (const QString& name : file_names) {
         const ParsedBackupName parsed = parse_backup_filename(name);
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name));
+        QString text = QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name);
+        const QString tag = tags.value(name);
+        if (!tag.isEmpty()) {
+            // A long tag is cut in the list and whole in the tooltip.
+            constexpr int shown_characters = 60;
+            const QString line = QString(tag).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text += QStringLiteral("  — ") + (line.size() > shown_characters ? line.left(shown_characters) + QChar(0x2026) : line);
+        }
+        auto* item = new QListWidgetItem(text);
+        item->setToolTip(tag);
         item->setData(Qt::UserRole, name);
         list_->addItem(item);
     }

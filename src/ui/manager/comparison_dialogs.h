@@ -3,6 +3,7 @@
 // dialog that shows the coloured report of BackupComparator.
 #include <QColor>
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,7 +18,9 @@ class PickBackupDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PickBackupDialog(const QStringList& file_names, QWidget* parent = nullptr);
+    // `tags` by file name: shown beside each backup, so backups are told apart by what the user called them.
+    explicit PickBackupDialog(const QStringList& file_names, QWidget* parent = nullptr,
+                              const QHash<QString, QString>& tags = {});
 
     std::optional<QString> chosen;
     QListWidget* list() const { return list_; }

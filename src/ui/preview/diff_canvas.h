@@ -51,8 +51,9 @@ private:
     PreviewIcons saved_;
     PreviewIcons current_;
     QSize resolution_{1920, 1080};
-    QString clock_time_ = QStringLiteral("12:34");
-    QString clock_date_ = QStringLiteral("17/04/2026");
+    // No backup, no clock: an invented time would read as the backup's.
+    QString clock_time_;
+    QString clock_date_;
     int bar_height_ = 0;
 };
 
