@@ -132,17 +132,29 @@ private slots:
 
     // Ending the program while workers run: they complete first, nothing is
     // destroyed while it runs.
+    void exit_while_workers_run_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("with the save on exit") << QByteArray("autohide_enabled=true\nauto_save_on_exit=true\n");
+        QTest::newRow("without") << QByteArray("autohide_enabled=true\nauto_save_on_exit=false\n");
+    }
     void exit_while_workers_run()
     {
+        QFETCH(QByteArray, ini);
         f_->engine.write_backup(QStringLiteral("1920x1080_20240101_080000.json"),
                                 R"({"icons": {"Recycle Bin": [300, 300]}})");
-        auto window = shown_window("autohide_enabled=true\nauto_save_on_exit=true\n");
+        auto window = shown_window(ini);
         QVERIFY(window);
         f_->engine.clock_time = f_->engine.clock_time.addSecs(5);
         window->start_restore_specific(QStringLiteral("1920x1080_20240101_080000.json"));
         QVERIFY(window->is_busy());
         window->exit_application();
         QCOMPARE(f_->position_of(QStringLiteral("Recycle Bin")), QPoint(300, 300));  // the restore finished
+        // ... and the history says so: its line, its count, and no box while closing.
+        QVERIFY2(!f_->log.lines().filter(QStringLiteral("✓ Restored")).isEmpty(), qPrintable(f_->log.lines().join(u'\n')));
+        QSettings settings(f_->settings_path(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("stats/total_restores_performed")).toInt(), 1);
+        QVERIFY(f_->interaction.messages.isEmpty());
         window.reset();
         QVERIFY(f_->engine.shell.redraw_enabled());
     }

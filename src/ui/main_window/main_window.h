@@ -156,6 +156,8 @@ public:
     void preview_and_restore(const QString& filename);
     // "Exit" was chosen: closing ends the program instead of hiding it.
     bool quitting() const { return force_quit_; }
+    // The final clean-up has begun: results still arriving are logged only.
+    bool closing() const { return closing_; }
 
 public slots:
     void log(const QString& message);
@@ -236,6 +238,7 @@ private:
     QString log_path_;
     std::optional<double> last_manual_backup_time_;
     bool force_quit_ = false;
+    bool closing_ = false;
     QString manual_url_;
     QString donation_url_;
     QString releases_url_;

@@ -78,6 +78,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::_run_final_cleanup()
 {
     // The save on exit runs after every worker has ended: never two saves at once.
+    // A run that ends here is logged and counted, without boxes or tray messages.
+    closing_ = true;
     slot_->wait();
     if (isVisible())
         store_geometry();

@@ -119,7 +119,7 @@ void MainWindow::start_worker(const QString& mode, const QString& filename, cons
 
 void MainWindow::on_operation_finished(const QString& mode, bool success, const MaybeMetadata& saved_metadata)
 {
-    if (success && mode == QLatin1String("restore"))
+    if (success && mode == QLatin1String("restore") && !closing_)
         _check_display_metadata(saved_metadata);
     // The slot has counted the operation.
     if (success && mode == QLatin1String("save"))
@@ -127,6 +127,11 @@ void MainWindow::on_operation_finished(const QString& mode, bool success, const 
     toggle_buttons(true);
     show_progress(false);
 
+    // The program is closing: the log line and the count are all that is left to do.
+    if (closing_) {
+        emit operation_completed(mode, success);
+        return;
+    }
     const QString title = mode_title(mode);
     if (success) {
         statusBar()->showMessage(MainWindowTexts::tr("Operation completed successfully"), 3000);

@@ -1,5 +1,7 @@
 #include "ui/main_window/operation_slot.h"
 
+#include <QCoreApplication>
+
 #include <QSettings>
 
 #include "core/settings/settings_keys.h"
@@ -26,6 +28,9 @@ void OperationSlot::wait()
         worker_->wait();
     if (side_worker_)
         side_worker_->wait();
+    // What the workers reported before they ended is still queued: deliver it
+    // now, so a run that finished while the program closes is logged and counted.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 IconWorker* OperationSlot::start(IconWorkerTask task)

@@ -33,7 +33,8 @@ public:
     IconWorker* start(IconWorkerTask task);
     // Starts a save beside the operation slot; nothing while one runs.
     IconWorker* start_side(IconWorkerTask task);
-    // Waits for both workers to end.
+    // Waits for both workers to end, then delivers what they reported
+    // (log lines, finished) at once.
     void wait();
 
 signals:
