@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "core/i18n/english_plurals.h"
@@ -564,6 +565,36 @@ private slots:
         window->delete_selected();
         QCOMPARE(canvas->clock_time(), QString());
         QCOMPARE(canvas->clock_date(), QString());
+    }
+
+    // A tag of thousands of characters: the details box stays bounded and
+    // the preview keeps its room; the tooltip has the whole tag.
+    void a_long_tag_keeps_the_layout_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("words") << QStringLiteral("work layout ").repeated(410).trimmed();
+        QTest::newRow("one word") << QStringLiteral("W").repeated(4900);
+    }
+    void a_long_tag_keeps_the_layout()
+    {
+        QFETCH(QString, tag);
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("short")));
+        fixture_->write_backup(backup_name(2), engine_backup(tag));
+        auto window = open_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        select(*window, backup_name(1));
+        QCoreApplication::processEvents();
+        const QRect preview_before = window->preview_widget()->geometry();
+        select(*window, backup_name(2));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), QSize(1300, 720));
+        QCOMPARE(window->preview_widget()->geometry(), preview_before);
+        QVERIFY(window->details_label()->height() <= 200);
+        QTextDocument tooltip;
+        tooltip.setHtml(window->details_label()->toolTip());
+        QCOMPARE(tooltip.toPlainText(), tag);
+        QVERIFY(window->details_label()->text().contains(QChar(0x2026)));
     }
 
     // Keys on the table: Delete and Enter ask first; in a tag being edited they are the editor's.

@@ -1,5 +1,6 @@
 // The restore preview: what it reads from a backup, and how it counts the icons.
 #include <QLabel>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "support/engine_fixture.h"
@@ -101,6 +102,36 @@ private slots:
         QCOMPARE(dialog.preview()->canvas()->clock_time(), QStringLiteral("09:30"));
         QCOMPARE(dialog.preview()->canvas()->clock_date(), QStringLiteral("31/01/2024"));
         QCOMPARE(dialog.preview()->canvas()->resolution(), QSize(1920, 1080));
+    }
+
+    // A tag of thousands of characters, with and without spaces: the info
+    // line stays short, the preview keeps its room, the timestamp stays.
+    void a_long_tag_keeps_the_layout_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("words") << QStringLiteral("work layout ").repeated(410);
+        QTest::newRow("one word") << QStringLiteral("W").repeated(4900);
+    }
+    void a_long_tag_keeps_the_layout()
+    {
+        QFETCH(QString, tag);
+        EngineFixture fixture({{QStringLiteral("A"), 10, 10}});
+        const QString name = QStringLiteral("1920x1080_20240131_093005.json");
+        fixture.write_backup(name, QStringLiteral(R"({"description": "%1", "icons": {"A": [14, 6]}})").arg(tag).toUtf8());
+        RestorePreviewDialog dialog(name, fixture.engine());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(1000, 640));
+        QVERIFY2(dialog.preview()->width() >= 500 && dialog.preview()->height() >= 300,
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog.preview()->width()).arg(dialog.preview()->height())));
+        QVERIFY(dialog.info_label()->height() <= 120);
+        QVERIFY(dialog.info_label()->geometry().right() <= dialog.width());
+        QTextDocument info;
+        info.setHtml(dialog.info_label()->text());
+        QVERIFY(info.toPlainText().endsWith(QStringLiteral("…  Timestamp: 2024/01/31 09:30:05")));
+        QTextDocument tooltip;
+        tooltip.setHtml(dialog.info_label()->toolTip());
+        QCOMPARE(tooltip.toPlainText(), tag);
     }
 
     // With adaptive scaling on and a backup of another resolution, what the

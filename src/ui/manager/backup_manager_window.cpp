@@ -29,6 +29,7 @@
 #include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/legend_panel.h"
 #include "ui/preview/preview_style.h"
+#include "ui/common/display_text.h"
 #include "ui/common/user_interaction.h"
 #include "core/backup/backup_names.h"
 #include "core/logging/logging_config.h"
@@ -37,6 +38,9 @@ namespace tavrino {
 namespace {
 
 // Texts marked here so that the extraction tool finds them; translated when shown.
+// How much of a description the details show; the tooltip has all of it.
+constexpr int DETAILS_TAG_CHARACTERS = 100;
+
 const char* const SELECT_HINT = QT_TRANSLATE_NOOP("BackupManagerWindow", "Select a backup to see details.");
 
 QTableWidgetItem* centred_item(QTableWidgetItem* item)
@@ -104,6 +108,12 @@ void BackupManagerWindow::build_layout()
     details_->setText(BackupManagerTexts::tr(SELECT_HINT).toHtmlEscaped());
     details_->setWordWrap(true);
     details_->setMinimumHeight(100);
+    // Room for the five lines and a description wrapped onto a second and
+    // third; longer values are cut (see show_details) and a word without
+    // breaks is clipped, so the box never resizes the preview.
+    details_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    details_->ensurePolished();
+    details_->setFixedHeight(std::max(100, 7 * details_->fontMetrics().lineSpacing() + 2 * 10 + 2));
     details_->setStyleSheet(QStringLiteral("border: 1px solid palette(mid); border-radius: 4px; padding: 10px; "
                                            "font-family: 'Segoe UI'; font-size: 12px;"));
     details_row->addWidget(details_, 1);
@@ -311,6 +321,7 @@ void BackupManagerWindow::on_selection_changed()
 void BackupManagerWindow::clear_details(const QString& message)
 {
     details_->setText(message.toHtmlEscaped());
+    details_->setToolTip(QString());
     restore_button_->setEnabled(false);
     compare_button_->setEnabled(false);
 }
@@ -352,10 +363,11 @@ void BackupManagerWindow::show_details()
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), *filename),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Resolution"), resolution),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), description_text),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), shortened(description_text, DETAILS_TAG_CHARACTERS)),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), timestamp_for_details(*document)),
     };
     details_->setText(lines.join(QStringLiteral("<br>")));
+    details_->setToolTip(text_tooltip(description_text));
     restore_button_->setEnabled(true);
     compare_button_->setEnabled(true);
 }

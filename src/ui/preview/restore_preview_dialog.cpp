@@ -1,4 +1,6 @@
 #include "ui/preview/restore_preview_dialog.h"
+
+#include "ui/common/display_text.h"
 #include "ui/common/main_window_texts.h"
 
 #include <QCoreApplication>
@@ -101,13 +103,19 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
     layout->setContentsMargins(14, 14, 14, 14);
 
     const QString separator = QStringLiteral("&nbsp;&nbsp;");
-    info_label_ = new QLabel(QStringList{info_pair(MainWindowTexts::tr("File"), data_.filename),
+    // Values from the file are cut to a length that keeps the line within the
+    // window; the whole tag is in the tooltip.
+    info_label_ = new QLabel(QStringList{info_pair(MainWindowTexts::tr("File"), shortened(data_.filename, 80)),
                                          info_pair(MainWindowTexts::tr("Resolution"), data_.resolution_text),
-                                         info_pair(MainWindowTexts::tr("Icons"), data_.icon_count), info_pair(MainWindowTexts::tr("Tag"), data_.tag),
+                                         info_pair(MainWindowTexts::tr("Icons"), shortened(data_.icon_count, 20)),
+                                         info_pair(MainWindowTexts::tr("Tag"), shortened(data_.tag, INFO_TAG_CHARACTERS)),
                                          info_pair(MainWindowTexts::tr("Timestamp"), data_.readable_date)}
                                  .join(separator));
     info_label_->setTextFormat(Qt::RichText);
     info_label_->setWordWrap(true);
+    // A word without breaks is clipped, never widening the window.
+    info_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    info_label_->setToolTip(text_tooltip(data_.tag));
     info_label_->setStyleSheet(QStringLiteral(
         "border: 1px solid palette(mid); border-radius: 4px; padding: 8px; font-family: 'Segoe UI'; font-size: 11px;"));
     layout->addWidget(info_label_);

@@ -43,6 +43,9 @@ class RestorePreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // How much of a tag the info line shows; the tooltip has all of it.
+    static constexpr int INFO_TAG_CHARACTERS = 80;
+
     // Reads the file and the live desktop now, on the calling thread.
     RestorePreviewDialog(const QString& filename, const IconLayoutManager& manager,
                          const RestoreSettings& settings = {}, QWidget* parent = nullptr);

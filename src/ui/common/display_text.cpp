@@ -1,0 +1,39 @@
+#include "ui/common/display_text.h"
+
+#include <QTextBoundaryFinder>
+
+namespace tavrino {
+
+QString shortened(const QString& text, int max_characters)
+{
+    QString line = text;
+    for (QChar& c : line)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    // Count graphemes, so a cut never splits a surrogate pair or a letter from its accent.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+    int counted = 0;
+    qsizetype position = 0;
+    while (counted < max_characters) {
+        const qsizetype next = graphemes.toNextBoundary();
+        if (next < 0)
+            return line;  // short enough
+        position = next;
+        ++counted;
+    }
+    if (position >= line.size())
+        return line;
+    return line.left(position).trimmed() + QChar(0x2026);
+}
+
+QString text_tooltip(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // Always rich text (escaped), so Qt's guess never applies and long text wraps.
+    return QStringLiteral("<p style='white-space:pre-wrap'>")
+        + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</p>");
+}
+
+} // namespace tavrino
