@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "core/i18n/english_plurals.h"
@@ -50,6 +51,8 @@ QTranslator* load_language(QCoreApplication& app, const QString& code, const Tra
     // English counts through its own small catalogue, beneath the program's.
     if (code.isEmpty())
         install_english_plurals(&app);
+    // Month names and other locale texts in the interface's language.
+    QLocale::setDefault(code.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(code));
     auto* program = new QTranslator(&app);
     if (!code.isEmpty())
         program->load(code, directories.program);

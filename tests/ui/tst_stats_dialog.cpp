@@ -238,7 +238,11 @@ private slots:
         for (int i = 0; i < bars.size(); ++i) {
             QCOMPARE(placed[i].bar, bars[i]);
             QCOMPARE(placed[i].color, strong[i] ? QColor(QStringLiteral("#378ADD")) : QColor(QStringLiteral("#5BA0D9")));
-            QCOMPARE(placed[i].value_box, QRect(bars[i].x(), bars[i].y() - 2, bars[i].width(), 14));
+            // On the bar's top; above it when it would reach the label under the bar.
+            QRect value(bars[i].x(), bars[i].y() - 2, bars[i].width(), 14);
+            if (value.bottom() >= size.height() - 20)
+                value.moveBottom(bars[i].y() - 1);
+            QCOMPARE(placed[i].value_box, value);
             QCOMPARE(placed[i].label_box, QRect(bars[i].x() - 4, size.height() - 20, bars[i].width() + 8, 18));
         }
     }
@@ -274,6 +278,44 @@ private slots:
         QFETCH(QString, month);
         QFETCH(QString, label);
         QCOMPARE(month_abbreviation(month), label);
+    }
+
+    // Months of more than one year carry their year; names in the interface's language.
+    void month_labels_data()
+    {
+        QTest::addColumn<QStringList>("months");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("one year") << QStringList{"2026-01", "2026-02"} << "en_US" << QStringList{"Jan", "Feb"};
+        QTest::newRow("across a new year") << QStringList{"2025-12", "2026-01"} << "en_US"
+                                           << QStringList{"Dec\n2025", "Jan\n2026"};
+        QTest::newRow("German") << QStringList{"2026-03", "2026-05"} << "de_DE" << QStringList{"Mär", "Mai"};
+        QTest::newRow("odd key keeps its text") << QStringList{"2025-12", "junk"} << "en_US" << QStringList{"Dec", "junk"};
+    }
+    void month_labels()
+    {
+        QFETCH(QStringList, months);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, labels);
+        QCOMPARE(tavrino::month_labels(months, QLocale(locale)), labels);
+    }
+
+    // A value never overlaps the month under its bar, whatever the bar's height.
+    void values_clear_the_labels_data()
+    {
+        QTest::addColumn<Counts>("data");
+        QTest::newRow("one line") << Counts{{"Jan", 1}, {"Feb", 1000}, {"Mar", 0}};
+        QTest::newRow("two lines") << Counts{{"Dec\n2025", 1}, {"Jan\n2026", 500}};
+    }
+    void values_clear_the_labels()
+    {
+        QFETCH(Counts, data);
+        const std::vector<BarPlacement> placed = place_bars(QSize(300, 150), data);
+        for (const BarPlacement& bar : placed) {
+            QVERIFY(!bar.value_box.intersects(bar.label_box));
+            QVERIFY(bar.value_box.top() >= -2);  // the tallest bar's value starts just above the chart
+            QVERIFY(bar.label_box.bottom() < 150);
+        }
     }
 };
 

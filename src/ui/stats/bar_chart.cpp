@@ -8,6 +8,7 @@ namespace tavrino {
 namespace {
 
 constexpr int LABEL_BAND = 18;
+constexpr int TWO_LINE_LABEL_BAND = 30;  // month and year
 constexpr int GAP = 6;
 constexpr int MIN_BAR_WIDTH = 8;
 constexpr int MIN_BAR_HEIGHT = 4;
@@ -20,7 +21,9 @@ std::vector<BarPlacement> place_bars(const QSize& size, const QList<QPair<QStrin
     if (data.isEmpty())
         return bars;
     const int n = static_cast<int>(data.size());
-    const int chart_height = size.height() - LABEL_BAND - 4;
+    const bool two_lines = std::any_of(data.begin(), data.end(), [](const auto& entry) { return entry.first.contains(u'\n'); });
+    const int band = two_lines ? TWO_LINE_LABEL_BAND : LABEL_BAND;
+    const int chart_height = size.height() - band - 4;
     int maximum = 0;
     for (const auto& entry : data)
         maximum = std::max(maximum, entry.second);
@@ -35,8 +38,12 @@ std::vector<BarPlacement> place_bars(const QSize& size, const QList<QPair<QStrin
         // the maximum is exactly CH high.
         const int height = std::max<qint64>(MIN_BAR_HEIGHT, qint64(value) * chart_height / scale);
         const int y = chart_height - height;
-        bars.push_back({QRect(x, y, bar_width, height), value == scale ? BAR_COLOR : BAR_COLOR_LIGHT,
-                        QRect(x, y - 2, bar_width, 14), QRect(x - 4, chart_height + 2, bar_width + 8, LABEL_BAND)});
+        QRect value_box(x, y - 2, bar_width, 14);
+        const QRect label_box(x - 4, chart_height + 2, bar_width + 8, band);
+        // On a low bar the value would run into the month below: it goes above the bar.
+        if (value_box.bottom() >= label_box.top())
+            value_box.moveBottom(y - 1);
+        bars.push_back({QRect(x, y, bar_width, height), value == scale ? BAR_COLOR : BAR_COLOR_LIGHT, value_box, label_box});
     }
     return bars;
 }
@@ -74,7 +81,12 @@ void BarChart::paintEvent(QPaintEvent*)
         painter.setFont(value_font);
         painter.drawText(bar.value_box, Qt::AlignHCenter | Qt::AlignTop, QString::number(data_[int(i)].second));
         painter.setFont(label_font);
-        painter.drawText(bar.label_box, Qt::AlignHCenter | Qt::AlignTop, data_[int(i)].first);
+        // Elided to the bar's width: long month names never run into the next label.
+        const QStringList lines = data_[int(i)].first.split(u'\n');
+        QStringList fitted;
+        for (const QString& line : lines)
+            fitted << QFontMetrics(label_font).elidedText(line, Qt::ElideRight, bar.label_box.width());
+        painter.drawText(bar.label_box, Qt::AlignHCenter | Qt::AlignTop, fitted.join(u'\n'));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/stats/stats_dialog.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,18 +45,20 @@ QWidget* activity_row(const QString& label, const QString& value)
 
 QList<QPair<QString, int>> chart_data(const QList<QPair<QString, int>>& backups_per_month)
 {
+    QStringList months;
+    for (const auto& entry : backups_per_month)
+        months << entry.first;
+    const QStringList labels = month_labels(months, QLocale());  // the interface's language
     QList<QPair<QString, int>> data;
-    for (const auto& [month, count] : backups_per_month)
-        data.append({month_abbreviation(month), count});
+    for (qsizetype i = 0; i < backups_per_month.size(); ++i)
+        data.append({labels[i], backups_per_month[i].second});
     return data;
 }
 
 } // namespace
 
-QString month_abbreviation(const QString& year_month)
+QString month_abbreviation(const QString& year_month, const QLocale& locale)
 {
-    static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (year_month.size() != 7 || year_month[4] != QLatin1Char('-'))
         return year_month;
     for (int i : {0, 1, 2, 3, 5, 6}) {
@@ -65,7 +68,21 @@ QString month_abbreviation(const QString& year_month)
     const int month = year_month.mid(5, 2).toInt();
     if (month < 1 || month > 12)
         return year_month;
-    return QString::fromLatin1(names[month - 1]);
+    return locale.standaloneMonthName(month, QLocale::ShortFormat);
+}
+
+QStringList month_labels(const QStringList& year_months, const QLocale& locale)
+{
+    QSet<QString> years;
+    for (const QString& key : year_months)
+        if (month_abbreviation(key, locale) != key)
+            years.insert(key.left(4));
+    QStringList labels;
+    for (const QString& key : year_months) {
+        const QString month = month_abbreviation(key, locale);
+        labels << (years.size() > 1 && month != key ? month + u'\n' + key.left(4) : month);
+    }
+    return labels;
 }
 
 StatsDialog::StatsDialog(QSettings& settings, const QString& backup_dir, QWidget* parent) : QDialog(parent)
