@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "core/i18n/english_plurals.h"
@@ -259,6 +260,18 @@ private slots:
             QVERIFY2(!html.contains(QStringLiteral("color:")), qPrintable(html));
         else
             QVERIFY2(html.contains(QStringLiteral("color:") + colour + u';'), qPrintable(html));
+    }
+
+    // Right to left: headings and lines with Latin names align to the same side.
+    void report_lines_share_the_window_direction()
+    {
+        QTextDocument document;
+        document.setHtml(_colorize_report(QStringLiteral("=== نتائج ===\n\n  + Notes\nIcon(s) Added: 1"), QColor(Qt::white),
+                                          Qt::RightToLeft));
+        int blocks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next(), ++blocks)
+            QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(blocks, 4);
     }
 
     void report_lines_are_coloured_by_what_they_say_data()

@@ -1,5 +1,7 @@
 // Text from files cut to fit: on one line, on character boundaries.
+#include <QGuiApplication>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "ui/common/display_text.h"
@@ -31,6 +33,30 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, shown);
         QCOMPARE(tavrino::shortened(text, limit), shown);
+    }
+
+    // In a right-to-left interface a date keeps its order; elsewhere it is left alone.
+    void dates_keep_their_order_in_right_to_left()
+    {
+        const QString date = QStringLiteral("2026/12/15 17:32:23");
+        QCOMPARE(left_to_right(date), date);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString wrapped = left_to_right(date);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(wrapped, QChar(0x202A) + date + QChar(0x202C));
+        // Laid out in a right-to-left paragraph, the date reads as written: the
+        // year is at the left of the time.
+        QTextLayout layout(QStringLiteral("التاريخ: ") + wrapped);
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(2000);
+        layout.endLayout();
+        const qsizetype year = layout.text().indexOf(QStringLiteral("2026"));
+        const qsizetype time = layout.text().indexOf(QStringLiteral("17:"));
+        QVERIFY(line.cursorToX(year + 2) < line.cursorToX(time + 2));  // inside each run, away from the boundaries
     }
 
     void tooltips_show_the_characters()

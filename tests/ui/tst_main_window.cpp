@@ -731,6 +731,24 @@ private slots:
         QCOMPARE(f_->log.lines().last(), QStringLiteral("🔔 A new version is available: 9.1.0 (current: 1.0.0)"));
     }
 
+    // The splash spreads its captions' letters only where the script allows it.
+    void splash_captions_keep_joined_scripts_together_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("spread");
+        QTest::newRow("Latin") << "VERSION" << true;
+        QTest::newRow("Cyrillic") << "ВЕРСИЯ" << true;
+        QTest::newRow("Arabic") << "الإصدار" << false;
+        QTest::newRow("Hindi") << "संस्करण" << false;
+        QTest::newRow("Japanese") << "バージョン" << true;
+    }
+    void splash_captions_keep_joined_scripts_together()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, spread);
+        QCOMPARE(caption_font(caption).letterSpacing() > 0, spread);
+    }
+
     void shortcut_table_takes_the_palette_colours()
     {
         QPalette palette;

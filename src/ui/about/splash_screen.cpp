@@ -34,6 +34,33 @@ QFont segoe(int points, bool bold = false, double spacing = 0.0)
 
 } // namespace
 
+bool letter_spacing_suits(const QString& text)
+{
+    // Letter spacing pulls apart the letters of scripts that join or stack
+    // (Arabic shapes, Devanagari conjuncts); spread only the others.
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Arabic:
+        case QChar::Script_Syriac:
+        case QChar::Script_Thaana:
+        case QChar::Script_Nko:
+        case QChar::Script_Mongolian:
+        case QChar::Script_Devanagari:
+        case QChar::Script_Bengali:
+        case QChar::Script_Thai:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+QFont caption_font(const QString& text)
+{
+    return segoe(7, true, letter_spacing_suits(text) ? 1.8 : 0.0);
+}
+
 int floor_half(int value)
 {
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
@@ -109,10 +136,9 @@ QImage SplashScreen::_build_canvas(const QString& icon_path)
     painter.drawLine(QPointF(44, rule_y), QPointF(436, rule_y));
 
     const int meta_y = rule_y + 14;
-    const QFont caption = segoe(7, true, 1.8);
     const QFont value = segoe(9);
     const auto column = [&](int x, const QString& title, const QString& text) {
-        painter.setFont(caption);
+        painter.setFont(caption_font(title));
         painter.setPen(C_DIM);
         painter.drawText(QRect(x, meta_y, 240, 15), Qt::AlignHCenter | Qt::AlignTop, title);
         painter.setFont(value);

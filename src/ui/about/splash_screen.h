@@ -2,6 +2,7 @@
 // The picture shown while the program starts: a rounded blue card with the
 // icon, the name, the version and the maker, painted once.
 #include <QImage>
+#include <QFont>
 #include <QSplashScreen>
 
 namespace tavrino {
@@ -27,5 +28,10 @@ public:
 
 // Floor division, so negative window positions centre the same way.
 int floor_half(int value);
+
+// Whether `text` reads right with its letters spread apart: not in scripts
+// whose letters join or stack. The caption font spreads only such text.
+bool letter_spacing_suits(const QString& text);
+QFont caption_font(const QString& text);
 
 } // namespace tavrino

@@ -1,5 +1,6 @@
 #include "ui/common/display_text.h"
 
+#include <QGuiApplication>
 #include <QTextBoundaryFinder>
 
 namespace tavrino {
@@ -25,6 +26,13 @@ QString shortened(const QString& text, int max_characters)
     if (position >= line.size())
         return line;
     return line.left(position).trimmed() + QChar(0x2026);
+}
+
+QString left_to_right(const QString& text)
+{
+    if (!QGuiApplication::isRightToLeft() || text.isEmpty())
+        return text;
+    return QChar(0x202A) + text + QChar(0x202C);  // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING
 }
 
 QString text_tooltip(const QString& text)

@@ -9,6 +9,11 @@ namespace tavrino {
 // `max_characters` user-perceived characters and then ended with "…".
 QString shortened(const QString& text, int max_characters);
 
+// A date, time or number shown inside right-to-left text keeps its own
+// left-to-right order ("2026/12/15 17:32:23", not "17:32:23 2026/12/15"):
+// wrapped in a left-to-right embedding when the interface is right to left.
+QString left_to_right(const QString& text);
+
 // A tooltip that shows `text` as the characters it is, wrapped when long.
 QString text_tooltip(const QString& text);
 

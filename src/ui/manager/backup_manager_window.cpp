@@ -257,7 +257,7 @@ void BackupManagerWindow::add_backup_row(int row, const QString& filename)
     table_->setItem(row, COLUMN_TAG, tag);
     table_->setItem(row, COLUMN_RESOLUTION, centred_item(new QTableWidgetItem(parsed.resolution)));
     table_->setItem(row, COLUMN_ICONS, centred_item(new IconCountItem(texts.icon_count)));
-    table_->setItem(row, COLUMN_TIMESTAMP, centred_item(new QTableWidgetItem(parsed.readable_date)));
+    table_->setItem(row, COLUMN_TIMESTAMP, centred_item(new QTableWidgetItem(left_to_right(parsed.readable_date))));
 }
 
 void BackupManagerWindow::show_placeholder_row()
@@ -364,7 +364,7 @@ void BackupManagerWindow::show_details()
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Resolution"), resolution),
         detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), shortened(description_text, DETAILS_TAG_CHARACTERS)),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), timestamp_for_details(*document)),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), left_to_right(timestamp_for_details(*document))),
     };
     details_->setText(lines.join(QStringLiteral("<br>")));
     details_->setToolTip(text_tooltip(description_text));

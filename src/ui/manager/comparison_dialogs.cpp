@@ -1,6 +1,7 @@
 #include "ui/manager/comparison_dialogs.h"
 
 #include "ui/common/contrast.h"
+#include "ui/common/display_text.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ PickBackupDialog::PickBackupDialog(const QStringList& file_names, QWidget* paren
 
     for (const QString& name : file_names) {
         const ParsedBackupName parsed = parse_backup_filename(name);
-        QString text = QStringLiteral("%1  [%2]  %3").arg(parsed.readable_date, parsed.resolution, name);
+        QString text = QStringLiteral("%1  [%2]  %3").arg(left_to_right(parsed.readable_date), parsed.resolution, name);
         const QString tag = tags.value(name);
         if (!tag.isEmpty()) {
             // A long tag is cut in the list and whole in the tooltip.
@@ -111,18 +112,21 @@ void PickBackupDialog::accept_selected()
     accept();
 }
 
-QString _colorize_report(const QString& report, const QColor& background)
+QString _colorize_report(const QString& report, const QColor& background, Qt::LayoutDirection direction)
 {
+    // Every line in the window's direction: a heading in Arabic and a line
+    // holding a Latin icon name align to the same side.
+    const QString dir = direction == Qt::RightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString();
     QString html;
     const QStringList lines = report.split(u'\n');
     for (const QString& line : lines) {
         // pre-wrap keeps the two spaces that start an icon line. Qt drops an
         // empty paragraph unless it is marked as one, as its own HTML export does.
         if (line.isEmpty())
-            html += QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin:0px;\"><br /></p>");
+            html += QStringLiteral("<p%1 style=\"-qt-paragraph-type:empty; margin:0px;\"><br /></p>").arg(dir);
         else
-            html += QStringLiteral("<p style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
-                        .arg(line_style(line, background), line.toHtmlEscaped());
+            html += QStringLiteral("<p%3 style=\"margin:0px; white-space:pre-wrap; %1\">%2</p>")
+                        .arg(line_style(line, background), line.toHtmlEscaped(), dir);
     }
     return html;
 }
@@ -154,7 +158,7 @@ ComparisonDialog::ComparisonDialog(const QString& name_a, const QString& label_b
     auto* view = new QTextEdit(this);
     view->setObjectName(QStringLiteral("ComparisonReport"));
     view->setReadOnly(true);
-    view->setHtml(_colorize_report(report, view->palette().color(QPalette::Base)));
+    view->setHtml(_colorize_report(report, view->palette().color(QPalette::Base), layoutDirection()));
     layout->addWidget(view, 1);
 
     auto* close = new QPushButton(QCoreApplication::translate("BackupManagerWindow", "✓ Close"), this);

@@ -34,7 +34,8 @@ private:
 
 // The report as rich text, one paragraph per line, coloured by what the line
 // says; every line's text is escaped.
-QString _colorize_report(const QString& report, const QColor& background = QColor(Qt::white));
+QString _colorize_report(const QString& report, const QColor& background = QColor(Qt::white),
+                         Qt::LayoutDirection direction = Qt::LeftToRight);
 
 // "Comparison Results": which two backups, the coloured report and "✓ Close".
 class ComparisonDialog : public QDialog {

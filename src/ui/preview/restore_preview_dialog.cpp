@@ -109,7 +109,7 @@ RestorePreviewDialog::RestorePreviewDialog(const QString& filename, const IconLa
                                          info_pair(MainWindowTexts::tr("Resolution"), data_.resolution_text),
                                          info_pair(MainWindowTexts::tr("Icons"), shortened(data_.icon_count, 20)),
                                          info_pair(MainWindowTexts::tr("Tag"), shortened(data_.tag, INFO_TAG_CHARACTERS)),
-                                         info_pair(MainWindowTexts::tr("Timestamp"), data_.readable_date)}
+                                         info_pair(MainWindowTexts::tr("Timestamp"), left_to_right(data_.readable_date))}
                                  .join(separator));
     info_label_->setTextFormat(Qt::RichText);
     info_label_->setWordWrap(true);
