@@ -183,6 +183,7 @@ int run_gui(QApplication& app, const QSettings& settings, bool minimized, platfo
         const bool start_minimized = minimized || read_bool_setting(settings, SettingsKeys::START_MINIMIZED);
         MainWindowContext context;
         context.shell = &shell;
+        context.desktop_title = driven_desktop_title();
         MainWindow window(std::move(context));
         std::unique_ptr<SplashScreen> splash;
         // Without a tray there is nowhere to hide: the window shows all the same.

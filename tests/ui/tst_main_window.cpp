@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QScrollBar>
 #include <QtTest>
@@ -595,6 +596,24 @@ private slots:
         QCOMPARE(about->maximumSize(), QSize(420, 340));
         const auto shortcuts = make_shortcuts_dialog(*window);
         QCOMPARE(shortcuts->minimumSize(), QSize(400, 350));
+        // It opens showing the whole table and the footnote.
+        shortcuts->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shortcuts.get()));
+        auto* view = shortcuts->findChild<QTextEdit*>(QStringLiteral("shortcutsView"));
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0);
+
+        // The description names what this copy drives.
+        const auto description = [](QDialog& dialog) {
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            return texts.join(u'\n');
+        };
+        QVERIFY(description(*make_about_dialog(*window, {}, QStringLiteral("Windows Explorer")))
+                    .contains(QStringLiteral("restore Windows desktop icon positions.")));
+        const QString linux_box = description(*make_about_dialog(*window, {}, QStringLiteral("caja")));
+        QVERIFY(linux_box.contains(QStringLiteral("restore desktop icon positions, here on caja.")));
+        QVERIFY(!linux_box.contains(QStringLiteral("Windows")));
     }
 
     // With TAVRINO_SCREENSHOT_DIR set, writes pictures of the window and its

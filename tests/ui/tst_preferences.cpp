@@ -2,6 +2,7 @@
 // exactly its key, the retention and theme submenus, and the geometry.
 #include <QApplication>
 #include <QMenu>
+#include <QActionGroup>
 #include <QtTest>
 
 #include "support/window_fixture.h"
@@ -141,6 +142,30 @@ private slots:
         QVERIFY(window->preferences().actions().theme_actions.at(QStringLiteral("system"))->isChecked());
         QVERIFY(!window->preferences().actions().theme_actions.at(QStringLiteral("light"))->isChecked());
         qApp->setPalette(before);
+    }
+
+    // One of several (theme, interval, limit, display change): radio items.
+    void choices_are_radio_items()
+    {
+        const auto window = f_->make_window();
+        const PreferenceActions& a = window->preferences().actions();
+        const auto one_group = [](const auto& actions, QAction* extra) {
+            QActionGroup* group = actions.begin()->second->actionGroup();
+            if (!group || !group->isExclusive())
+                return false;
+            QList<QAction*> expected;
+            for (const auto& entry : actions)
+                expected << entry.second;
+            if (extra)
+                expected << extra;
+            return group->actions().size() == expected.size()
+                   && std::all_of(expected.begin(), expected.end(), [&](QAction* action) { return action->actionGroup() == group; });
+        };
+        QVERIFY(one_group(a.theme_actions, nullptr));
+        QVERIFY(one_group(a.cleanup_actions, nullptr));
+        QVERIFY(one_group(a.display_change_actions, nullptr));
+        QVERIFY(one_group(a.autohide_time_actions, a.action_autohide_custom));
+        QVERIFY(!a.action_auto_save->actionGroup());  // on/off settings stay check boxes
     }
 
     void palettes_data()

@@ -1,5 +1,7 @@
 // The shared question box: which answer Enter gives, and texts that stay the
 // characters they are when the box shows bold phrases or coloured counts.
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +63,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, html);
         QCOMPARE(emphasised_html(text), html);
+    }
+
+    // The list of choices never sticks out of its dialog.
+    void a_chooser_is_as_wide_as_its_longest_choice()
+    {
+        const QStringList items = {QStringLiteral("All backups (30 files)"),
+                                   QStringLiteral("Selected backup only (1920x1080_20261215_173223.json)")};
+        const auto dialog = item_dialog(nullptr, QStringLiteral("Export Backups"), QStringLiteral("What do you want to export?"),
+                                        items, 1);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* combo = dialog->findChild<QComboBox*>();
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), items[1]);
+        QVERIFY(combo->width() >= combo->fontMetrics().horizontalAdvance(items[1]));
+        QVERIFY(combo->geometry().right() < dialog->width());
     }
 
     void legend_lines_have_coloured_dots()

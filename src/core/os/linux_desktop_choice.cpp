@@ -6,7 +6,7 @@
 
 namespace tavrino {
 
-bool attach_running_desktop(platform::EmulatedShell& shell)
+bool attach_running_desktop(platform::EmulatedShell& shell, QString* title_out)
 {
     if (qEnvironmentVariable(kDesktopVariable) == QLatin1String(kSimulatedDesktopValue)) {
         get_logger().info(QStringLiteral("Simulated desktop chosen (%1=%2); no real desktop is looked for")
@@ -29,6 +29,8 @@ bool attach_running_desktop(platform::EmulatedShell& shell)
         return false;
     }
     get_logger().info(QStringLiteral("Linux desktop found: %1 (%2); saving and restoring its icons").arg(title, process));
+    if (title_out)
+        *title_out = title;
     return true;
 }
 

@@ -16,6 +16,7 @@ inline constexpr const char* kSimulatedDesktopValue = "simulated";
 // Puts the running desktop's icons behind `shell` and says so in the log.
 // False, with the log untouched, when none is found: the caller then keeps
 // the simulated desktop as before.
-bool attach_running_desktop(platform::EmulatedShell& shell);
+// `title`, when given, receives the desktop's name ("caja", "xfdesktop", ...).
+bool attach_running_desktop(platform::EmulatedShell& shell, QString* title = nullptr);
 
 } // namespace tavrino

@@ -32,6 +32,11 @@ platform::ShellApi& native_shell(const QRect&, const QRect&)
     return shell;
 }
 
+QString driven_desktop_title()
+{
+    return QStringLiteral("Windows Explorer");
+}
+
 #else
 
 namespace {
@@ -41,7 +46,18 @@ platform::ScreenRect to_screen_rect(const QRect& rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
+QString& desktop_title()
+{
+    static QString title;
+    return title;
+}
+
 } // namespace
+
+QString driven_desktop_title()
+{
+    return desktop_title();
+}
 
 platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& primary_screen)
 {
@@ -49,8 +65,9 @@ platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& prima
         const QRect primary = primary_screen.isValid() ? primary_screen : virtual_screen;
         auto simulated = std::make_unique<platform::EmulatedShell>(platform::DesktopModel{},
                                                                     to_screen_rect(virtual_screen));
-        if (attach_running_desktop(*simulated))
+        if (attach_running_desktop(*simulated, &desktop_title()))
             return simulated;
+        desktop_title() = QStringLiteral("simulated desktop");
         std::string error;
         const auto fallback = platform::make_default_desktop(to_screen_rect(primary));
         if (!simulated->attach_storage(simulated_desktop_path().toStdU16String(), fallback, &error)) {

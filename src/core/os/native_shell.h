@@ -14,6 +14,11 @@ namespace tavrino {
 // entry point reads both from Qt's screens. Later calls ignore them.
 platform::ShellApi& native_shell(const QRect& virtual_screen = QRect(0, 0, 1920, 1080), const QRect& primary = QRect());
 
+// What native_shell() drives, for people: "Windows Explorer", the name of
+// the Linux desktop whose icons it reads, or "simulated desktop". Empty
+// before the first native_shell() call.
+QString driven_desktop_title();
+
 // Where the simulated desktop lives: $TAVRINO_SIM_DESKTOP, or
 // simulated_desktop.json in the data directory (beside the executable of a
 // portable copy, file_locations.h).

@@ -4,6 +4,7 @@
 #include "ui/common/main_window_texts.h"
 
 #include <QCoreApplication>
+#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -12,6 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/settings/config.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tavrino {
 namespace {
@@ -90,7 +94,8 @@ QString shortcuts_html(const QPalette& palette)
     return html;
 }
 
-std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<void()>& open_donation_page)
+std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<void()>& open_donation_page,
+                                           const QString& desktop)
 {
     auto dialog = std::make_unique<QDialog>(&window);
     QDialog* box = dialog.get();
@@ -129,8 +134,12 @@ std::unique_ptr<QDialog> make_about_dialog(QWidget& window, const std::function<
     auto* body = new QVBoxLayout;
     body->setSpacing(14);
     body->setContentsMargins(24, 20, 24, 16);
-    auto* description =
-        new QLabel(MainWindowTexts::tr("A simple yet powerful tool to save and restore Windows desktop icon positions."));
+    const bool windows = desktop.isEmpty() || desktop == QLatin1String("Windows Explorer");
+    auto* description = new QLabel(
+        windows ? MainWindowTexts::tr("A simple yet powerful tool to save and restore Windows desktop icon positions.")
+                : MainWindowTexts::tr("A simple yet powerful tool to save and restore desktop icon positions, here on %1.")
+                      .arg(desktop));
+    description->setTextFormat(Qt::PlainText);
     description->setWordWrap(true);
     description->setStyleSheet(QStringLiteral("font-size: 13px;"));
     body->addWidget(description);
@@ -176,6 +185,15 @@ std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& window)
     auto* close = new QPushButton(MainWindowTexts::tr("Close"));
     QObject::connect(close, &QPushButton::clicked, dialog.get(), &QDialog::accept);
     layout->addWidget(close);
+    // Opens large enough for the whole table and its footnote (longer in some
+    // languages), without a scroll bar; the minimum stays as small as before.
+    constexpr int width = 560;
+    QTextDocument* document = view->document();
+    document->setTextWidth(width - 2 * layout->contentsMargins().left() - 2 * view->frameWidth() - 8);
+    const int content = int(std::ceil(document->size().height())) + 2 * view->frameWidth() + 4;
+    const int height = content + close->sizeHint().height() + layout->spacing() + layout->contentsMargins().top()
+                       + layout->contentsMargins().bottom();
+    dialog->resize(width, std::clamp(height, Config::SHORTCUTS_DIALOG_MIN_HEIGHT, 900));
     return dialog;
 }
 

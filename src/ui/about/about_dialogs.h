@@ -24,7 +24,10 @@ QString shortcuts_html(const QPalette& palette);
 
 // Made anew for each opening, as children of `parent` in its palette;
 // "Support on Ko-fi" calls `open_donation_page`.
-std::unique_ptr<QDialog> make_about_dialog(QWidget& parent, const std::function<void()>& open_donation_page = {});
+// `desktop` names what this copy drives; the description says Windows only
+// when that is what it drives.
+std::unique_ptr<QDialog> make_about_dialog(QWidget& parent, const std::function<void()>& open_donation_page = {},
+                                           const QString& desktop = {});
 std::unique_ptr<QDialog> make_shortcuts_dialog(QWidget& parent);
 
 } // namespace tavrino

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <QPushButton>
 
 namespace tavrino {
@@ -115,14 +116,32 @@ std::optional<int> WidgetInteraction::get_int(QWidget* parent, const QString& ti
     return chosen;
 }
 
+std::unique_ptr<QInputDialog> item_dialog(QWidget* parent, const QString& title, const QString& label,
+                                          const QStringList& items, int current)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setComboBoxItems(items);
+    dialog->setComboBoxEditable(false);
+    dialog->setTextValue(items.value(current));
+    // Wide enough for the longest choice (its list never sticks out of the
+    // dialog) and for the title bar's text.
+    const QFontMetrics metrics = dialog->fontMetrics();
+    int widest = metrics.horizontalAdvance(title) + 120;
+    for (const QString& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(item) + 80);
+    dialog->setMinimumWidth(std::max(widest, 360));
+    return dialog;
+}
+
 std::optional<QString> WidgetInteraction::get_item(QWidget* parent, const QString& title, const QString& label,
                                                    const QStringList& items, int current)
 {
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
-    if (!ok)
+    const auto dialog = item_dialog(parent, title, label, items, current);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog->textValue();
 }
 
 } // namespace tavrino

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
@@ -90,6 +91,10 @@ bool _ask(QWidget* parent, const QString& title, const QString& text, const QStr
 // The box _ask runs, built but not shown; its buttons are the first two.
 std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& title, const QString& text,
                                           const QString& yes_label, const QString& no_label, QuestionStyle style);
+
+// The chooser get_item runs, built but not shown.
+std::unique_ptr<QInputDialog> item_dialog(QWidget* parent, const QString& title, const QString& label,
+                                          const QStringList& items, int current);
 
 // Plain text with **phrases** as rich text: everything escaped, the phrases
 // in bold, line breaks kept.

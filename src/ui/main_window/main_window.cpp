@@ -504,7 +504,7 @@ void MainWindow::show_shortcuts_dialog()
 
 void MainWindow::show_about_dialog()
 {
-    const auto dialog = make_about_dialog(*this, [this] { open_kofi(); });
+    const auto dialog = make_about_dialog(*this, [this] { open_kofi(); }, context_.desktop_title);
     interaction_->run_dialog(*dialog);
 }
 

@@ -57,6 +57,8 @@ struct MainWindowContext {
     QString manual_url;    // empty: the build's address
     QString donation_url;  // empty: the build's address
     QString releases_url;  // empty: the update check's releases page
+    // What the shell drives, named in the About box ("Windows Explorer", "caja", ...).
+    QString desktop_title;
     // The autostart entry the Settings menu writes (a desktop file on Linux, a
     // registry key holding the Run value on Windows) and the program it
     // starts; empty: the user's entry and this program as started.

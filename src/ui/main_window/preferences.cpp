@@ -1,6 +1,7 @@
 #include "ui/main_window/preferences.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,18 @@ QAction* add_check_action(QMenu* menu, const QString& text)
     QAction* action = menu->addAction(text);
     action->setCheckable(true);
     return action;
+}
+
+// The entries of one choice (theme, interval, limit): an exclusive group, so
+// the menu marks them as radio items.
+template <typename Map> void make_exclusive(QObject* parent, const Map& actions, QAction* extra = nullptr)
+{
+    auto* group = new QActionGroup(parent);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (const auto& entry : actions)
+        group->addAction(entry.second);
+    if (extra)
+        group->addAction(extra);
 }
 
 } // namespace
@@ -88,6 +101,10 @@ QMenu* Preferences::build_menu(QMenuBar* bar)
     a.theme_actions[QStringLiteral("system")] = add_check_action(theme_group, MainWindowTexts::tr("Use System Setting"));
     a.theme_actions[QStringLiteral("light")] = add_check_action(theme_group, MainWindowTexts::tr("Light"));
     a.theme_actions[QStringLiteral("dark")] = add_check_action(theme_group, MainWindowTexts::tr("Dark"));
+    make_exclusive(cleanup_group, a.cleanup_actions);
+    make_exclusive(autohide_time_group, a.autohide_time_actions, a.action_autohide_custom);
+    make_exclusive(display_group, a.display_change_actions);
+    make_exclusive(theme_group, a.theme_actions);
     connect_toggles();
     return menu_;
 }
