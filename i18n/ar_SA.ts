@@ -1856,6 +1856,10 @@ This action cannot be undone!</source>
             <numerusform>سيتم حذف %n نسخة احتياطية.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>أداة بسيطة وقوية في الوقت نفسه لحفظ مواضع أيقونات سطح المكتب واستعادتها، هنا على %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

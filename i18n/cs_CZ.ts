@@ -1784,6 +1784,10 @@ Tuto akci nelze vrátit zpět!</translation>
             <numerusform>Bude odstraněno %n souborů záloh.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Jednoduchý, ale výkonný nástroj pro ukládání a obnovování pozic ikon na ploše, zde v prostředí %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Denne handling kan ikke fortrydes!</translation>
             <numerusform>%n sikkerhedskopifiler bliver slettet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Et enkelt, men effektivt værktøj til at gemme og gendanne placeringen af skrivebordsikoner, her på %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

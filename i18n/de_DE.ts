@@ -1760,6 +1760,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
             <numerusform>%n Sicherungsdateien werden gelöscht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Ein einfaches und dennoch leistungsstarkes Tool zum Speichern und Wiederherstellen der Positionen von Desktopsymbolen, hier unter %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ This action cannot be undone!</source>
             <numerusform>Θα διαγραφούν %n αρχεία αντιγράφων ασφαλείας.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Ένα απλό αλλά ισχυρό εργαλείο για την αποθήκευση και την επαναφορά των θέσεων των εικονιδίων επιφάνειας εργασίας, εδώ στο %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ This action cannot be undone!</source>
             <numerusform>Se eliminarán %n archivos de copia de seguridad.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Una herramienta sencilla pero potente para guardar y restaurar la posición de los iconos del escritorio, aquí en %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Toimintoa ei voi kumota!</translation>
             <numerusform>%n varmuuskopiotiedostoa poistetaan.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Yksinkertainen mutta tehokas työkalu työpöydän kuvakkeiden sijaintien tallentamiseen ja palauttamiseen, tässä ympäristössä %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Cette action est irréversible !</translation>
             <numerusform>%n fichiers de sauvegarde seront supprimés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Un outil simple mais puissant pour enregistrer et restaurer la position des icônes du bureau, ici sur %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ This action cannot be undone!</source>
             <numerusform>%n बैकअप फ़ाइलें हटाई जाएँगी।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>डेस्कटॉप आइकनों की स्थितियाँ सहेजने और पुनर्स्थापित करने का एक सरल किंतु शक्तिशाली टूल, यहाँ %1 पर।</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

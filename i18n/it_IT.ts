@@ -1760,6 +1760,10 @@ Questa azione non può essere annullata!</translation>
             <numerusform>Verranno eliminati %n file di backup.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Uno strumento semplice ma potente per salvare e ripristinare le posizioni delle icone del desktop, qui su %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1736,6 +1736,10 @@ This action cannot be undone!</source>
             <numerusform>%n 個のバックアップ ファイルが削除されます。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>デスクトップ アイコンの位置を保存・復元する、シンプルで強力なツールです。ここでは %1 上で動作しています。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1736,6 +1736,10 @@ This action cannot be undone!</source>
             <numerusform>백업 파일 %n개가 삭제됩니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>바탕 화면 아이콘 위치를 저장하고 복원하는 간단하면서도 강력한 도구입니다. 여기서는 %1에서 실행 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Denne handlingen kan ikke angres!</translation>
             <numerusform>%n sikkerhetskopifiler blir slettet.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Et enkelt, men kraftig verktøy for å lagre og gjenopprette plasseringen av skrivebordsikoner, her på %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

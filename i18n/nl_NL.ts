@@ -1760,6 +1760,10 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
             <numerusform>%n back-upbestanden worden verwijderd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Een eenvoudig maar krachtig hulpmiddel om de posities van bureaubladpictogrammen op te slaan en te herstellen, hier op %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

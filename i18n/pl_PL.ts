@@ -1784,6 +1784,10 @@ Tej operacji nie można cofnąć!</translation>
             <numerusform>Zostanie usuniętych %n plików kopii zapasowych.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Proste, ale zaawansowane narzędzie do zapisywania i przywracania pozycji ikon na pulpicie, tutaj w środowisku %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Esta ação não pode ser desfeita!</translation>
             <numerusform>%n arquivos de backup serão excluídos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Uma ferramenta simples, mas poderosa, para salvar e restaurar as posições dos ícones da área de trabalho, aqui no %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1760,6 +1760,10 @@ Esta ação não pode ser anulada!</translation>
             <numerusform>%n ficheiros de cópia de segurança serão eliminados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Uma ferramenta simples mas poderosa para guardar e restaurar as posições dos ícones do ambiente de trabalho, aqui no %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

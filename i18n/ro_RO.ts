@@ -1784,6 +1784,10 @@ Această acțiune nu poate fi anulată!</translation>
             <numerusform>Vor fi șterse %n de fișiere de copie de rezervă.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Un instrument simplu, dar puternic, pentru salvarea și restaurarea pozițiilor pictogramelor de pe desktop, aici pe %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1784,6 +1784,10 @@ This action cannot be undone!</source>
             <numerusform>Будет удалено %n файлов резервных копий.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Простой, но мощный инструмент для сохранения и восстановления позиций значков рабочего стола, здесь в среде %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

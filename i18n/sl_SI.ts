@@ -1808,6 +1808,10 @@ Tega dejanja ni mogoče razveljaviti!</translation>
             <numerusform>Izbrisanih bo %n datotek varnostne kopije.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Preprosto, a zmogljivo orodje za shranjevanje in obnavljanje položajev ikon na namizju, tukaj v okolju %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

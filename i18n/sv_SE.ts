@@ -1760,6 +1760,10 @@ Det går inte att ångra den här åtgärden!</translation>
             <numerusform>%n säkerhetskopior kommer att tas bort.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Ett enkelt men kraftfullt verktyg för att spara och återställa positionerna för skrivbordsikonerna, här på %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

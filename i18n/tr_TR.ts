@@ -1736,6 +1736,10 @@ Bu işlem geri alınamaz!</translation>
             <numerusform>%n yedek dosyası silinecek.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Masaüstü simgelerinin konumlarını kaydetmek ve geri yüklemek için basit ama güçlü bir araç; burada %1 üzerinde.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

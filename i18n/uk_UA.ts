@@ -1784,6 +1784,10 @@ This action cannot be undone!</source>
             <numerusform>Буде видалено %n файлів резервних копій.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>Простий, але потужний інструмент для збереження та відновлення позицій значків робочого столу, тут у середовищі %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1736,6 +1736,10 @@ This action cannot be undone!</source>
             <numerusform>将删除 %n 个备份文件。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>一款简单而强大的工具，用于保存和还原桌面图标的位置，此处运行于 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -1736,6 +1736,10 @@ This action cannot be undone!</source>
             <numerusform>將刪除 %n 個備份檔案。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
+        <translation>一款簡單而強大的工具，可儲存及還原桌面圖示的位置，此處執行於 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/i18n/english_plurals.h"
@@ -595,6 +596,25 @@ private slots:
         tooltip.setHtml(window->details_label()->toolTip());
         QCOMPARE(tooltip.toPlainText(), tag);
         QVERIFY(window->details_label()->text().contains(QChar(0x2026)));
+    }
+
+    // A translated heading longer than its column's width widens the column.
+    void headings_fit_in_a_long_language()
+    {
+        QTranslator finnish;
+        if (!finnish.load(QStringLiteral(FINNISH_CATALOGUE)))
+            QSKIP("the Finnish catalogue is not reachable from here");
+        QCoreApplication::installTranslator(&finnish);
+        auto window = open_window();
+        QCoreApplication::removeTranslator(&finnish);
+        QHeaderView* header = window->table()->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true);
+        for (int column = 1; column < window->table()->columnCount(); ++column) {
+            const QString heading = window->table()->horizontalHeaderItem(column)->text();
+            QVERIFY2(header->sectionSize(column) >= QFontMetrics(bold).horizontalAdvance(heading) + 12, qPrintable(heading));
+        }
+        QCOMPARE(window->table()->horizontalHeaderItem(2)->text(), QStringLiteral("Kuvakkeet"));
     }
 
     // Keys on the table: Delete and Enter ask first; in a tag being edited they are the editor's.

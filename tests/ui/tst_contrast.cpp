@@ -2,6 +2,7 @@
 // and system themes: at least 4.5:1 (WCAG AA); and disabled controls that
 // look disabled.
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -205,6 +206,40 @@ private slots:
         const InkReading hovered = read_ink(stop->grab().toImage(), symbol);
         QVERIFY2(hovered.contrast >= READABLE_CONTRAST, qPrintable(describe(QStringLiteral("stop under the pointer"), hovered)));
         window->autohide().stop();
+    }
+
+    // The style sheet's commands: readable when enabled, plainly disabled when not.
+    void styled_commands_data() { themes_data(); }
+    void styled_commands()
+    {
+        QFETCH(QString, theme);
+        QFile file(QStringLiteral(TAVRINO_STYLE_SHEET));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("the style sheet is not reachable from here");
+        use_theme(theme);
+        qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        WindowFixture fixture;
+        const auto window = fixture.make_window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QList<QPushButton*> commands = {window->widgets().btn_save_latest, window->widgets().btn_restore_latest,
+                                              window->widgets().btn_restore_select, window->widgets().btn_toggle_icons};
+        QList<InkReading> enabled;
+        for (QPushButton* button : commands) {
+            // The right half: the words, without the leading emoji's own colours.
+            const QImage picture = button->grab().toImage();
+            enabled << read_ink(picture, picture.rect().adjusted(picture.width() / 2, 4, -4, -4));
+            QVERIFY2(enabled.last().contrast >= READABLE_CONTRAST, qPrintable(describe(button->objectName(), enabled.last())));
+        }
+        window->toggle_buttons(false);
+        for (int i = 0; i < 2; ++i) {  // the two the busy state switches off
+            const QImage picture = commands[i]->grab().toImage();
+            const InkReading disabled = read_ink(picture, picture.rect().adjusted(picture.width() / 2, 4, -4, -4));
+            QVERIFY2(!commands[i]->isEnabled() && disabled.contrast * 1.5 <= enabled[i].contrast,
+                     qPrintable(describe(QStringLiteral("disabled"), disabled)));
+        }
+        window->toggle_buttons(true);
+        qApp->setStyleSheet(QString());
     }
 
     // A disabled button's text is clearly fainter than an enabled one's.

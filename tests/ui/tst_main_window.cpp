@@ -634,6 +634,10 @@ private slots:
         const QPalette before = qApp->palette();
         QApplication::setStyle(QStringLiteral("Fusion"));
         apply_theme(*qApp, theme);
+        // As the program starts: the shipped style sheet on top of the theme.
+        QFile sheet(QStringLiteral(TAVRINO_STYLE_SHEET));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         // TAVRINO_SCREENSHOT_QM=path/to/de_DE.qm shows the windows in that language.
         QTranslator language;
         const QString catalogue = qEnvironmentVariable("TAVRINO_SCREENSHOT_QM");
@@ -679,6 +683,7 @@ private slots:
         window->open_backup_manager();
         QCoreApplication::removeTranslator(&language);
         qApp->setPalette(before);
+        qApp->setStyleSheet(QString());
     }
 
     // Ctrl+M opens the backup manager on the window's own store; a restore it

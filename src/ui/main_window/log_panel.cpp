@@ -25,8 +25,13 @@ void LogPanel::append(const QString& text)
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     // A fresh format for every line, so nothing carries over from the one before.
+    // Every line in the window's direction, whatever script it starts with.
+    QTextBlockFormat block;
+    block.setLayoutDirection(layoutDirection());
     if (!document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertBlock(block, QTextCharFormat());
+    else
+        cursor.setBlockFormat(block);
     // Line breaks inside a message stay inside its block, so the line limit counts messages.
     QString line = text;
     line.replace(QLatin1Char('\n'), QChar::LineSeparator);

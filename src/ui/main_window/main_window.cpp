@@ -300,6 +300,7 @@ void MainWindow::build_central_widget()
 
     layout->addWidget(new QLabel(MainWindowTexts::tr("Activity Log:")));
     widgets_.log_area = new LogPanel;
+    widgets_.log_area->setObjectName(QStringLiteral("activityLog"));
     widgets_.log_area->setMinimumHeight(300);
     widgets_.log_area->setMaximumHeight(600);
     layout->addWidget(widgets_.log_area);
@@ -307,6 +308,7 @@ void MainWindow::build_central_widget()
     auto* bottom_row = new QHBoxLayout;
     widgets_.status_label = new QLabel(MainWindowTexts::tr("Current Resolution: %1").arg(current_resolution_));
     widgets_.status_label->setTextFormat(Qt::PlainText);
+    widgets_.status_label->setObjectName(QStringLiteral("statusLabel"));
     bottom_row->addWidget(widgets_.status_label);
     bottom_row->addStretch();
     widgets_.kofi_label = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: #FF5E5B; text-decoration: none;\">%2</a>")

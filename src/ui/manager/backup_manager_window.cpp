@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -85,10 +86,12 @@ void BackupManagerWindow::build_layout()
     search_ = new QLineEdit(this);
     search_->setPlaceholderText(BackupManagerTexts::tr("Search by tag, resolution, or date..."));
     search_->setClearButtonEnabled(true);
+    search_->setObjectName(QStringLiteral("BackupSearch"));
     layout->addWidget(search_);
 
     auto* work_area = new QHBoxLayout;
     table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("BackupTable"));
     work_area->addWidget(table_, 4);
 
     auto* right = new QVBoxLayout;
@@ -136,6 +139,11 @@ void BackupManagerWindow::build_layout()
     import_button_->setToolTip(
         BackupManagerTexts::tr("Import backup files (.json) or a ZIP archive from another installation"));
     auto* close = new QPushButton(BackupManagerTexts::tr("Close"), this);
+    // Hooks for the application style sheet.
+    restore_button_->setObjectName(QStringLiteral("restoreSelectedButton"));
+    compare_button_->setObjectName(QStringLiteral("compareButton"));
+    export_button_->setObjectName(QStringLiteral("exportButton"));
+    import_button_->setObjectName(QStringLiteral("importButton"));
     // Enter in the search field or on the table is not a request to restore.
     for (QPushButton* button : {restore_button_, compare_button_, export_button_, import_button_, close})
         button->setAutoDefault(false);
@@ -160,13 +168,20 @@ void BackupManagerWindow::configure_table()
                                        BackupManagerTexts::tr("Resolution"), BackupManagerTexts::tr("Icons"),
                                        BackupManagerTexts::tr("Timestamp")});
     QHeaderView* header = table_->horizontalHeader();
+    table_->ensurePolished();  // the table's style sheet sets the headings' font
+    header->ensurePolished();
     header->setSectionResizeMode(COLUMN_TAG, QHeaderView::Stretch);
     const int fixed_widths[] = {0, 80, 46, 140};
     // The style's smallest section follows the font and may exceed 46 px.
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 46));
     for (int column = COLUMN_RESOLUTION; column < COLUMN_COUNT; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, fixed_widths[column]);
+        // Never narrower than its translated heading ("Kuvakkeet" needs more than 46).
+        QFont bold = header->font();  // headings may be drawn bold (the style sheet)
+        bold.setBold(true);
+        const int heading = QFontMetrics(bold).horizontalAdvance(table_->horizontalHeaderItem(column)->text())
+                            + 2 * std::max(6, header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header)) + 2;
+        header->resizeSection(column, std::max(fixed_widths[column], heading));
         table_->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignCenter);
     }
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -48,13 +48,13 @@ QString line_style(const QString& line, const QColor& background)
         return QStringLiteral("color:%1; font-weight:bold; font-size:12pt;").arg(colour("#007a6a"));
     if (line.startsWith(QLatin1String("---")))
         return QStringLiteral("color:%1; font-weight:bold; margin-top:10px;").arg(colour("#856a00"));
-    if (is_count_line(line, "Icon(s) Added: %n") || line.contains(QLatin1String("  + ")))
+    if (is_count_line(line, QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Added: %n")) || line.contains(QLatin1String("  + ")))
         return QStringLiteral("color:%1;").arg(colour("#007a6a"));
-    if (is_count_line(line, "Icon(s) Removed: %n") || line.contains(QLatin1String("  - ")))
+    if (is_count_line(line, QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Removed: %n")) || line.contains(QLatin1String("  - ")))
         return QStringLiteral("color:%1;").arg(colour("#cc2200"));
-    if (is_count_line(line, "Icon(s) Moved: %n") || line.contains(QStringLiteral("  ↔")))
+    if (is_count_line(line, QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Moved: %n")) || line.contains(QStringLiteral("  ↔")))
         return QStringLiteral("color:%1;").arg(colour("#856a00"));
-    if (is_count_line(line, "Icon(s) Unchanged: %n"))
+    if (is_count_line(line, QT_TRANSLATE_N_NOOP("BackupComparator", "Icon(s) Unchanged: %n")))
         return QStringLiteral("color:%1;").arg(colour("#808080"));
     if (line.contains(QStringLiteral("✓")))
         return QStringLiteral("color:%1; font-weight:bold;").arg(colour("#2e7d32"));
