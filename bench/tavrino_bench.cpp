@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QEventLoop>
+#include <QImage>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@
 #include "platform/emulated/emulated_shell.h"
 #include "ui/manager/backup_manager_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/preview/diff_canvas.h"
+#include "ui/preview/diff_preview_widget.h"
 #include "ui/preview/restore_preview_dialog.h"
 #include "ui/stats/stats_dialog.h"
 #include "ui/common/user_interaction.h"
@@ -559,6 +563,66 @@ void bench_window()
     std::printf("Restore preview of 5,000 icons (median of 9)\n");
     std::printf("  read and parse the file  %8.2f ms\n  open the preview         %8.2f ms  (%.2fx)\n", parse, preview,
                 preview / parse);
+
+    // The canvas alone: a paint of the 5,000 icons (about a third each in
+    // place, moving and missing) once its scene is built, and the first paint
+    // that builds it; the goal is one frame at 60 Hz.
+    preview::PreviewIcons saved, current;
+    for (int i = 0; i < 5000; ++i) {
+        const QString name = QStringLiteral("Icon %1").arg(i);
+        const QPointF at((i % 100) * 19.0, (i / 100) * 21.0);
+        saved.add(name, at);
+        if (i % 3 == 0)
+            current.add(name, at);
+        else if (i % 3 == 1)
+            current.add(name, at + QPointF(300, 120));
+    }
+    preview::DiffCanvas canvas;
+    canvas.resize(800, 520);
+    QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    const double first_paint = median_ms(9, [&] {
+        canvas.set_data(saved, current, QSize(1920, 1080));
+        canvas.render(&target);
+    });
+    const double repaint = median_ms(15, [&] { canvas.render(&target); });
+    std::printf("Preview canvas, 5,000 icons (medians)\n");
+    std::printf("  paint                    %8.2f ms  (%.2fx the parse; goal one 60 Hz frame, 16.7 ms)\n", repaint,
+                repaint / parse);
+    std::printf("  first paint, with layout %8.2f ms  (%.2fx the parse)\n", first_paint, first_paint / parse);
+}
+
+// Selecting a backup of 60,000 icons in the manager: its details and its
+// preview, against reading and parsing the same file.
+void bench_manager_selection()
+{
+    QTemporaryDir directory;
+    EngineEnvironment environment;
+    environment.backup_dir = directory.filePath(QStringLiteral("icon_backups"));
+    QDir().mkpath(environment.backup_dir);
+    platform::EmulatedShell shell(desktop_of(60000));
+    IconLayoutManager engine(shell, environment);
+    engine.save({});
+    const QString file = engine.get_latest_backup_filename().value_or(QString());
+    const QString path = QDir(environment.backup_dir).filePath(file);
+    const double parse = median_ms(5, [&] { read_backup(path); });
+    WidgetInteraction interaction;
+    BackupManagerWindow window(engine, interaction);
+    window.resize(1300, 720);
+    window.show();
+    QCoreApplication::processEvents();
+    const double select = median_ms(5, [&] {
+        window.table()->clearSelection();
+        window.table()->selectRow(0);
+        // Until the preview has been painted with the new backup.
+        QElapsedTimer waited;
+        waited.start();
+        while (window.preview_widget()->canvas()->clock_time().isEmpty() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        window.preview_widget()->canvas()->grab();
+    });
+    std::printf("\nBackup manager, selecting a backup of 60,000 icons (median of 5)\n");
+    std::printf("  read and parse the file  %8.1f ms\n  select, details, preview %8.1f ms  (%.2fx; goal under 150 ms)\n",
+                parse, select, select / parse);
 }
 
 } // namespace
@@ -570,13 +634,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Names on the command line (engine, scramble, logging, process, store,
-    // comparison, statistics, dashboard, manager) run only those benchmarks.
+    // comparison, statistics, dashboard, manager, window, keeper, selection) run only those.
     const QStringList only = app.arguments().mid(1);
     const std::pair<const char*, void (*)()> benchmarks[] = {
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
         {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
-        {"window", bench_window}, {"keeper", bench_keeper},
+        {"window", bench_window}, {"keeper", bench_keeper}, {"selection", bench_manager_selection},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))

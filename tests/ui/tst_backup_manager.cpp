@@ -126,7 +126,12 @@ private slots:
         QCOMPARE(table.horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         for (const auto& [column, width] : {std::pair{1, 80}, std::pair{2, 46}, std::pair{3, 140}}) {
             QCOMPARE(table.horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed);
-            QCOMPARE(table.horizontalHeader()->sectionSize(column), width);
+            // At least the design width; wider only as far as the heading needs (the fonts differ by system).
+            const int size = table.horizontalHeader()->sectionSize(column);
+            QFont bold = table.horizontalHeader()->font();
+            bold.setBold(true);
+            const int heading = QFontMetrics(bold).horizontalAdvance(table.horizontalHeaderItem(column)->text());
+            QVERIFY2(size == width || (size > width && size <= heading + 30), qPrintable(QString::number(size)));
         }
         QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(table.selectionMode(), QAbstractItemView::SingleSelection);

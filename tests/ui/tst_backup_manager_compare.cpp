@@ -246,7 +246,7 @@ private slots:
         QTest::newRow("one added") << "Icon Added: 1" << "#007a6a";
         QTest::newRow("removed") << "Icons Removed: 2" << "#cc2200";
         QTest::newRow("moved") << "Icons Moved: 0" << "#856a00";
-        QTest::newRow("unchanged") << "Icons Unchanged: 12" << "#767676";
+        QTest::newRow("unchanged") << "Icons Unchanged: 12" << "#717171";
         QTest::newRow("other number") << "Icons Removed: 2 of 3" << "";
     }
     void translated_count_lines_are_coloured()
@@ -295,7 +295,7 @@ private slots:
         QTest::newRow("moved icon") << "  ↔ Bin"
                                     << "color:#856a00;";
         QTest::newRow("unchanged") << "Icon(s) Unchanged: 9"
-                                   << "color:#767676;";  // grey, dark enough to read on white
+                                   << "color:#717171;";  // grey, dark enough to read on white
         QTest::newRow("identical") << "✓ No differences - backups are identical!"
                                    << "color:#2e7d32; font-weight:bold;";
         QTest::newRow("first rule wins") << "  + a --- b ✓"

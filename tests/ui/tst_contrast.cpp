@@ -178,7 +178,6 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(window->autohide().status_frame()->isVisible());
-        QFrame* frame = window->autohide().status_frame();
         QCoreApplication::processEvents();
         // The frame is translucent: read it on the window it is part of.
         const QImage row = window->grab().toImage();

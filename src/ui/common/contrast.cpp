@@ -38,11 +38,14 @@ QColor readable_tint(const QColor& colour, const QColor& background)
 {
     if (contrast_ratio(colour, background) >= READABLE_CONTRAST)
         return colour;
+    // Aim a little past the line: antialiased strokes of small text come out
+    // a shade nearer the background than their colour.
+    constexpr double aim = READABLE_CONTRAST + 0.4;
     const bool lighten = is_dark(background);
     float hue = 0, saturation = 0, lightness = 0, alpha = 0;
     colour.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
     QColor tinted = colour;
-    for (int step = 0; step < 100 && contrast_ratio(tinted, background) < READABLE_CONTRAST; ++step) {
+    for (int step = 0; step < 100 && contrast_ratio(tinted, background) < aim; ++step) {
         lightness = std::clamp(lightness + (lighten ? 0.01F : -0.01F), 0.0F, 1.0F);
         tinted = QColor::fromHslF(hue, saturation, lightness).toRgb();
     }

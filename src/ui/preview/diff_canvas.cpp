@@ -34,6 +34,7 @@ void DiffCanvas::set_data(const PreviewIcons& saved, const PreviewIcons& current
         clock_time_ = *clock_time;
     if (clock_date)
         clock_date_ = *clock_date;
+    scene_.reset();
     update();
 }
 
@@ -108,52 +109,95 @@ void DiffCanvas::paintEvent(QPaintEvent*)
         painter.drawText(screen, Qt::AlignCenter, QCoreApplication::translate("_DiffCanvas", "No Preview Available"));
         return;
     }
-    paint_move_lines(painter);
-    paint_dots(painter);
+    paint_scene(painter);
 }
 
-void DiffCanvas::paint_move_lines(QPainter& painter) const
+const DiffCanvas::Scene& DiffCanvas::scene() const
 {
-    QPen dashed(C_RED, 1);
-    dashed.setDashPattern({4, 3});
-    for (const auto& [name, position] : saved_.entries()) {
-        const Classified icon = classify(name, position);
-        if (icon.state != IconState::WillMove || icon.target.out_of_range || icon.now->out_of_range)
-            continue;
-        const QPoint from = icon.now->point;
-        const QPoint to = icon.target.point;
-        painter.setPen(dashed);
-        painter.drawLine(from, to);
-        draw_arrowhead(painter, from.x(), from.y(), to.x(), to.y(), C_RED);
-    }
-}
-
-void DiffCanvas::paint_dots(QPainter& painter) const
-{
-    painter.setPen(Qt::NoPen);
-    const auto mark = [&painter](const Projection& at, const QColor& colour) {
+    if (scene_ && scene_->size == size() && scene_->bar_height == bar_height_)
+        return *scene_;
+    Scene built;
+    built.size = size();
+    built.bar_height = bar_height_;
+    built.arrowheads.setFillRule(Qt::WindingFill);  // every arrowhead turns the same way
+    const auto mark = [&built](const Projection& at, const QColor& colour, std::vector<QPoint>& dots) {
         if (at.out_of_range)
-            draw_out_of_range_marker(painter, at.point.x(), at.point.y(), colour);
+            built.out_of_range.emplace_back(QPointF(at.point), colour);
         else
-            draw_dot(painter, at.point, colour);
+            dots.push_back(at.point);
     };
     for (const auto& [name, position] : saved_.entries()) {
         const Classified icon = classify(name, position);
         switch (icon.state) {
         case IconState::InPlace:
-            painter.setBrush(QColor(255, 255, 255, 25));
-            painter.drawEllipse(QRect(icon.target.point.x() - 7, icon.target.point.y() - 7, 14, 14));
-            draw_dot(painter, icon.target.point, C_BLUE);
+            built.halo_blue.push_back(icon.target.point);
             break;
         case IconState::WillMove:
-            mark(*icon.now, C_ORANGE);
-            mark(icon.target, C_RED);
+            if (!icon.target.out_of_range && !icon.now->out_of_range) {
+                const QPoint from = icon.now->point;
+                const QPoint to = icon.target.point;
+                built.dashes.moveTo(from);
+                built.dashes.lineTo(to);
+                if (const auto triangle = arrowhead_polygon(from.x(), from.y(), to.x(), to.y()))
+                    built.arrowheads.addPolygon(*triangle);
+            }
+            mark(*icon.now, C_ORANGE, built.orange);
+            mark(icon.target, C_RED, built.red);
             break;
         case IconState::NotOnDesktop:
-            mark(icon.target, C_GREEN);
+            mark(icon.target, C_GREEN, built.green);
             break;
         }
     }
+    scene_ = std::move(built);
+    return *scene_;
+}
+
+QPixmap DiffCanvas::sprite(const QColor& colour, bool halo) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const quint64 key = (quint64(colour.rgba()) << 1 | (halo ? 1 : 0)) ^ (quint64(qRound(ratio * 100)) << 40);
+    for (const auto& [cached, pixmap] : sprites_)
+        if (cached == key)
+            return pixmap;
+    // 14 x 14 around the centre at (7, 7): the halo's size, and room for the dot.
+    QPixmap pixmap(QSize(14, 14) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    if (halo) {
+        painter.setBrush(QColor(255, 255, 255, 25));
+        painter.drawEllipse(QRect(0, 0, 14, 14));
+    }
+    draw_dot(painter, QPoint(7, 7), colour);
+    painter.end();
+    sprites_.emplace_back(key, pixmap);
+    return pixmap;
+}
+
+void DiffCanvas::paint_scene(QPainter& painter) const
+{
+    const Scene& drawn = scene();
+    QPen dashed(C_RED, 1);
+    dashed.setDashPattern({4, 3});
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(drawn.dashes);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(drawn.arrowheads, C_RED);
+
+    const auto stamp = [&painter](const std::vector<QPoint>& centres, const QPixmap& dot) {
+        for (const QPoint& centre : centres)
+            painter.drawPixmap(centre - QPoint(7, 7), dot);
+    };
+    stamp(drawn.green, sprite(C_GREEN, false));
+    stamp(drawn.orange, sprite(C_ORANGE, false));
+    stamp(drawn.halo_blue, sprite(C_BLUE, true));
+    stamp(drawn.red, sprite(C_RED, false));
+    for (const auto& [at, colour] : drawn.out_of_range)
+        draw_out_of_range_marker(painter, at.x(), at.y(), colour);
 }
 
 void DiffCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -2,10 +2,13 @@
 // The miniature of a backup's screen showing what a restore would do: icons
 // already in place, icons that will move (now, target and an arrow), and
 // icons of the backup that are not on the desktop. Hovering a target names it.
+#include <QPainterPath>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "ui/preview/preview_icons.h"
 #include "ui/preview/screen_projection.h"
@@ -45,8 +48,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void paint_move_lines(QPainter& painter) const;
-    void paint_dots(QPainter& painter) const;
+    // What a paint draws of the icons, worked out once for a size and data:
+    // the dashes of all moves as one path, all arrowheads as another, the
+    // dots by colour. A paint then only draws.
+    struct Scene {
+        QSize size;
+        int bar_height = -1;
+        QPainterPath dashes;
+        QPainterPath arrowheads;
+        std::vector<QPoint> halo_blue, orange, red, green;
+        std::vector<std::pair<QPointF, QColor>> out_of_range;  // markers at the edge
+    };
+    const Scene& scene() const;
+    void paint_scene(QPainter& painter) const;
+
+    // Each dot drawn once into a pixmap, then copied: at 5,000 icons drawing
+    // every ellipse anew is most of a paint.
+    QPixmap sprite(const QColor& colour, bool halo) const;
 
     PreviewIcons saved_;
     PreviewIcons current_;
@@ -55,6 +73,8 @@ private:
     QString clock_time_;
     QString clock_date_;
     int bar_height_ = 0;
+    mutable std::optional<Scene> scene_;
+    mutable std::vector<std::pair<quint64, QPixmap>> sprites_;
 };
 
 } // namespace tavrino::preview
