@@ -4,6 +4,7 @@
 // icons of the backup that are not on the desktop. Hovering a target names it.
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -49,13 +50,13 @@ protected:
 
 private:
     // What a paint draws of the icons, worked out once for a size and data:
-    // the dashes of all moves as one path, all arrowheads as another, the
-    // dots by colour. A paint then only draws.
+    // the dashes of all moves as one path, the arrowheads, the dots by
+    // colour. A paint then only draws.
     struct Scene {
         QSize size;
         int bar_height = -1;
         QPainterPath dashes;
-        QPainterPath arrowheads;
+        std::vector<QPolygonF> arrowheads;
         std::vector<QPoint> halo_blue, orange, red, green;
         std::vector<std::pair<QPointF, QColor>> out_of_range;  // markers at the edge
     };
