@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "core/i18n/english_plurals.h"
@@ -620,6 +621,31 @@ private slots:
             QVERIFY2(header->sectionSize(column) >= QFontMetrics(bold).horizontalAdvance(heading) + 12, qPrintable(heading));
         }
         QCOMPARE(window->table()->horizontalHeaderItem(2)->text(), QStringLiteral("Kuvakkeet"));
+    }
+
+    // A large backup is read and planned on a worker: the window answers at
+    // once, the view appears when ready, and a newer selection wins.
+    void a_large_backup_is_shown_when_ready()
+    {
+        std::vector<std::pair<QString, QPoint>> icons;
+        for (int i = 0; i < 20000; ++i)
+            icons.emplace_back(QStringLiteral("Icon number %1 with a long name").arg(i), QPoint(i % 1900, i % 1000));
+        fixture_->write_backup(backup_name(1), engine_backup(QStringLiteral("First"), icons));
+        fixture_->write_backup(backup_name(2), engine_backup(QStringLiteral("Second"), icons));
+        QVERIFY(QFileInfo(QDir(fixture_->backup_dir()).filePath(backup_name(1))).size() > 1024 * 1024);
+        auto window = open_window();
+        select(*window, backup_name(1));
+        QVERIFY(!window->restore_button()->isEnabled());  // not before the view is ready
+        select(*window, backup_name(2));
+        QTRY_VERIFY(window->restore_button()->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY2(window->details_label()->text().contains(QStringLiteral("Second")), qPrintable(window->details_label()->text()));
+        QVERIFY(window->details_label()->text().contains(QStringLiteral("20000")));
+        QVERIFY(!window->preview_widget()->canvas()->clock_time().isEmpty());
+        // Closing while a worker runs waits for it.
+        window->table()->clearSelection();
+        select(*window, backup_name(1));
+        window.reset();
     }
 
     // Keys on the table: Delete and Enter ask first; in a tag being edited they are the editor's.

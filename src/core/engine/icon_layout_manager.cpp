@@ -130,6 +130,7 @@ IconMap IconLayoutManager::get_current_icon_positions() const
     try {
         session.emplace(shell_, live_listview({}));
         const int count = session->item_count();
+        icons.reserve(count);
         for (int index = 0; index < count; ++index)
             read_item_into(*session, index, icons);
     } catch (const std::exception& failure) {

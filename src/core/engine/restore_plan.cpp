@@ -39,6 +39,7 @@ RestorePlan plan_restore(const nlohmann::ordered_json& saved_icons, const IconMa
     plan.scaling = scaling;
     if (!saved_icons.is_object())
         return plan;
+    plan.targets.reserve(static_cast<int>(saved_icons.size()));
     for (const auto& [key, position] : saved_icons.items()) {
         if (!position.is_array() || position.size() != 2 || !position[0].is_number() || !position[1].is_number())
             continue;

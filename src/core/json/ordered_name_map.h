@@ -33,6 +33,13 @@ public:
         return entries_[static_cast<std::size_t>(*found)].second;
     }
 
+    // Room for `count` names, so filling a large map does not rehash on the way.
+    void reserve(int count)
+    {
+        entries_.reserve(static_cast<std::size_t>(count));
+        index_.reserve(count);
+    }
+
     bool contains(const QString& name) const { return index_.contains(name); }
     int size() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -41,6 +43,10 @@ namespace {
 // Texts marked here so that the extraction tool finds them; translated when shown.
 // How much of a description the details show; the tooltip has all of it.
 constexpr int DETAILS_TAG_CHARACTERS = 100;
+
+// From this size (about 15,000 icons) a selected backup is read and planned
+// on a worker, so the window stays responsive.
+constexpr qint64 BACKGROUND_VIEW_BYTES = 1024 * 1024;
 
 const char* const SELECT_HINT = QT_TRANSLATE_NOOP("BackupManagerWindow", "Select a backup to see details.");
 
@@ -341,8 +347,44 @@ void BackupManagerWindow::clear_details(const QString& message)
     compare_button_->setEnabled(false);
 }
 
+BackupSelectionView BackupManagerWindow::view_of(const QString& path, const QString& filename, const IconMap& desktop,
+                                                  const RestoreSettings& settings)
+{
+    BackupSelectionView view;
+    view.filename = filename;
+    const auto read = read_backup(path);
+    const auto* document = std::get_if<nlohmann::ordered_json>(&read);
+    if (!document || !document->is_object()) {
+        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
+                                        : std::get<BackupReadError>(read).message;
+        view.error = BackupManagerTexts::tr("Error") + QStringLiteral(": ") + reason;
+        return view;
+    }
+    const QString resolution = get_resolution_from_filename(filename);
+    const RestorePlan plan = plan_restore(icons_of(*document), desktop, restore_scaling_for(filename, settings));
+    // Scaled targets lie on the current screen, the others on the saved one.
+    const auto size = parse_resolution_string(plan.scaling.active ? settings.current_resolution : resolution);
+    view.screen = size ? QSize(size->first, size->second) : QSize(1920, 1080);
+    view.clock = clock_texts_of(*document, filename);
+    view.targets = preview::PreviewIcons(plan.targets);
+    view.current = preview::PreviewIcons::from_icon_map(desktop);
+
+    const auto description = document->find("description");
+    view.description = description == document->end() ? BackupManagerTexts::tr("None") : json_value_text(*description);
+    const QStringList lines = {
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), filename),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Resolution"), resolution),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), shortened(view.description, DETAILS_TAG_CHARACTERS)),
+        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), left_to_right(timestamp_for_details(*document))),
+    };
+    view.details_html = lines.join(QStringLiteral("<br>"));
+    return view;
+}
+
 void BackupManagerWindow::show_details()
 {
+    ++selection_generation_;  // a view still being worked out for another row is dropped
     const auto filename = selected_filename();
     if (!filename) {
         // Empty clock texts: the clock of a backup no longer shown must not stay.
@@ -350,41 +392,55 @@ void BackupManagerWindow::show_details()
         clear_details(BackupManagerTexts::tr(SELECT_HINT));
         return;
     }
-    const auto read = read_backup(path_of(*filename));
-    const auto* document = std::get_if<nlohmann::ordered_json>(&read);
-    if (!document || !document->is_object()) {
-        const QString reason = document ? BackupManagerTexts::tr("the backup is not a JSON object")
-                                        : std::get<BackupReadError>(read).message;
-        clear_details(BackupManagerTexts::tr("Error") + QStringLiteral(": ") + reason);
+    const QString path = path_of(*filename);
+    // The live desktop is read here, on the thread that owns the shell.
+    IconMap desktop = manager_.get_current_icon_positions();
+    if (QFileInfo(path).size() < BACKGROUND_VIEW_BYTES) {
+        apply_view(view_of(path, *filename, desktop, restore_settings_));
         return;
     }
+    // A large backup is read and planned on a worker; until it is ready the
+    // details name the file and nothing can be restored or compared.
+    clear_details(QString());
+    details_->setText(detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), *filename));
+    preview_->update_preview({}, {}, QSize(1920, 1080), QString(), QString());
+    const quint64 generation = selection_generation_;
+    QThread* worker = QThread::create([this, generation, path, name = *filename, desktop = std::move(desktop),
+                                       settings = restore_settings_] {
+        BackupSelectionView view = view_of(path, name, desktop, settings);
+        QMetaObject::invokeMethod(
+            this, [this, generation, view = std::move(view)] {
+                if (generation == selection_generation_)
+                    guarded([&] { apply_view(view); });
+            },
+            Qt::QueuedConnection);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    view_workers_.append(worker);
+    connect(worker, &QThread::finished, this, [this, worker] { view_workers_.removeAll(worker); });
+    worker->start();
+}
 
-    const QString resolution = get_resolution_from_filename(*filename);
-    const IconMap desktop = manager_.get_current_icon_positions();
-    const RestorePlan plan = plan_restore(icons_of(*document), desktop, restore_scaling_for(*filename, restore_settings_));
-    // Scaled targets lie on the current screen, the others on the saved one.
-    const auto size = parse_resolution_string(plan.scaling.active ? restore_settings_.current_resolution : resolution);
-    const QSize screen = size ? QSize(size->first, size->second) : QSize(1920, 1080);
-    const ClockTexts clock = clock_texts_of(*document, *filename);
-    preview::PreviewIcons targets;
-    for (const auto& [name, target] : plan.targets.entries())
-        targets.add(name, target);
-    preview_->update_preview(targets, preview::PreviewIcons::from_icon_map(desktop), screen, clock.time, clock.date);
-
-    const auto description = document->find("description");
-    const QString description_text = description == document->end() ? BackupManagerTexts::tr("None")
-                                                                    : json_value_text(*description);
-    const QStringList lines = {
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "File"), *filename),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Icons"), QString::number(icon_entry_count(*document))),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Resolution"), resolution),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Description"), shortened(description_text, DETAILS_TAG_CHARACTERS)),
-        detail_line(QT_TRANSLATE_NOOP("BackupManagerWindow", "Timestamp"), left_to_right(timestamp_for_details(*document))),
-    };
-    details_->setText(lines.join(QStringLiteral("<br>")));
-    details_->setToolTip(text_tooltip(description_text));
+void BackupManagerWindow::apply_view(const BackupSelectionView& view)
+{
+    if (!view.error.isEmpty()) {
+        preview_->update_preview({}, {}, QSize(1920, 1080), QString(), QString());
+        clear_details(view.error);
+        return;
+    }
+    preview_->update_preview(view.targets, view.current, view.screen, view.clock.time, view.clock.date);
+    details_->setText(view.details_html);
+    details_->setToolTip(text_tooltip(view.description));
     restore_button_->setEnabled(true);
     compare_button_->setEnabled(true);
+}
+
+BackupManagerWindow::~BackupManagerWindow()
+{
+    // No worker outlives the window whose view it works out.
+    for (const QPointer<QThread>& worker : std::as_const(view_workers_))
+        if (worker)
+            worker->wait();
 }
 
 // ---- Context menu, restore and deletion --------------------------------------

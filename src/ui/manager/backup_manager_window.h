@@ -6,12 +6,17 @@
 // export and import. Every question, box and chooser goes through the
 // UserInteraction seam.
 #include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QSize>
 #include <QString>
 #include <exception>
 #include <optional>
 
+#include "core/backup/backup_view.h"
 #include "core/engine/restore_plan.h"
 #include "ui/manager/tag_colors.h"
+#include "ui/preview/preview_icons.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +24,7 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QThread;
 
 namespace tavrino {
 
@@ -28,6 +34,19 @@ namespace preview {
 class DiffPreviewWidget;
 }
 
+// What the window shows of the selected backup: worked out from the file and
+// the live desktop without touching a widget, so a worker can do it.
+struct BackupSelectionView {
+    QString filename;
+    QString error;         // not empty: the backup cannot be shown
+    QString details_html;  // the details box's text
+    QString description;   // whole, for the tooltip
+    preview::PreviewIcons targets;
+    preview::PreviewIcons current;
+    QSize screen;
+    ClockTexts clock;
+};
+
 class BackupManagerWindow : public QDialog {
     Q_OBJECT
 
@@ -36,6 +55,10 @@ public:
     // the question show what it will do).
     BackupManagerWindow(const IconLayoutManager& manager, UserInteraction& interaction,
                         const RestoreSettings& restore_settings = {}, QWidget* parent = nullptr);
+    ~BackupManagerWindow() override;
+
+    static BackupSelectionView view_of(const QString& path, const QString& filename, const IconMap& desktop,
+                                       const RestoreSettings& settings);
 
     // The file name of the selected row, if a backup is selected.
     std::optional<QString> selected_filename() const;
@@ -75,6 +98,7 @@ private:
     void add_backup_row(int row, const QString& filename);
     void show_placeholder_row();
     void show_details();
+    void apply_view(const BackupSelectionView& view);
     QHash<QString, QString> tags_by_filename() const;
     void clear_details(const QString& text);
     void request_restore();
@@ -98,6 +122,8 @@ private:
     RestoreSettings restore_settings_;
     UserInteraction& interaction_;
     TagColorCache tag_colors_;
+    quint64 selection_generation_ = 0;
+    QList<QPointer<QThread>> view_workers_;
 
     QLineEdit* search_ = nullptr;
     QTableWidget* table_ = nullptr;

@@ -20,6 +20,7 @@ PreviewIcons PreviewIcons::from_json(const nlohmann::ordered_json& icons)
 PreviewIcons PreviewIcons::from_icon_map(const IconMap& icons)
 {
     PreviewIcons result;
+    result.reserve(icons.size());
     for (const auto& [name, position] : icons.entries())
         result.add(name, QPointF(position));
     return result;

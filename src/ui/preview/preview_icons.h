@@ -12,6 +12,10 @@ namespace tavrino::preview {
 
 class PreviewIcons : public OrderedNameMap<QPointF> {
 public:
+    PreviewIcons() = default;
+    // Positions already by name (a restore plan's targets): shared, not copied one by one.
+    explicit PreviewIcons(const OrderedNameMap<QPointF>& positions) : OrderedNameMap<QPointF>(positions) {}
+
     // An `icons` object of a backup; entries whose position is not a pair of numbers are left out.
     static PreviewIcons from_json(const nlohmann::ordered_json& icons);
     static PreviewIcons from_icon_map(const IconMap& icons);

@@ -77,8 +77,7 @@ RestorePreviewData read_restore_preview(const QString& backup_dir, const QString
     data.clock_date = clock.date;
 
     data.plan = plan_restore(icons_of(shown), desktop, restore_scaling_for(filename, settings));
-    for (const auto& [name, target] : data.plan.targets.entries())
-        data.saved.add(name, target);
+    data.saved = preview::PreviewIcons(data.plan.targets);
     // Scaled targets lie on the current screen, the others on the saved one.
     const auto resolution = parse_resolution_string(data.plan.scaling.active ? settings.current_resolution : parsed.resolution);
     data.preview_resolution = resolution ? QSize(resolution->first, resolution->second) : QSize(1920, 1080);
