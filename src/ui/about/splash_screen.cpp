@@ -168,7 +168,11 @@ SplashScreen::SplashScreen() : QSplashScreen(QPixmap::fromImage(_build_canvas(re
 
 void SplashScreen::center_on_window(const QWidget& window)
 {
-    const QRect geometry = window.geometry();
+    center_on(window.geometry());
+}
+
+void SplashScreen::center_on(const QRect& geometry)
+{
     move(geometry.x() + floor_half(geometry.width() - SPLASH_W), geometry.y() + floor_half(geometry.height() - SPLASH_H));
 }
 

@@ -20,6 +20,7 @@ public:
 
     // Centres the splash over the window's place (integer halves rounded down).
     void center_on_window(const QWidget& window);
+    void center_on(const QRect& geometry);
     void set_status(const QString& message);
 
     // The picture itself, with the icon from `icon_path`.

@@ -215,6 +215,11 @@ private:
     void _populate_profile_combo();
     void _on_profile_selected(int index);
     void restore_geometry();
+public:
+    // Where the window opens: the stored geometry when it is on a screen, else
+    // the default. The splash centres on it before the window exists.
+    static QRect initial_geometry(const QSettings& settings);
+private:
 
     // Runs the backup manager modally; `flow` (export or import) starts once its event loop runs.
     void run_backup_manager(const QString& list_changed_line, void (BackupManagerWindow::*flow)() = nullptr);

@@ -39,11 +39,16 @@ void write_stdout(const QString& text)
 
 } // namespace
 
+QRect MainWindow::initial_geometry(const QSettings& settings)
+{
+    const QVariant stored = settings.value(QLatin1String(SettingsKeys::GEOMETRY));
+    const QRect geometry = stored.canConvert<QRect>() ? stored.toRect() : QRect();
+    return geometry.isValid() && on_a_screen(geometry) ? geometry : DEFAULT_GEOMETRY;
+}
+
 void MainWindow::restore_geometry()
 {
-    const QVariant stored = settings_->value(QLatin1String(SettingsKeys::GEOMETRY));
-    const QRect geometry = stored.canConvert<QRect>() ? stored.toRect() : QRect();
-    setGeometry(geometry.isValid() && on_a_screen(geometry) ? geometry : DEFAULT_GEOMETRY);
+    setGeometry(initial_geometry(*settings_));
 }
 
 void MainWindow::store_geometry()
