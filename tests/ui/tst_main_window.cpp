@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QScrollBar>
@@ -673,14 +674,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QVERIFY(preview.grab().save(directory + QStringLiteral("/restore_preview") + suffix));
         QVERIFY(SplashScreen().grab().save(directory + QStringLiteral("/splash.png")));
+        // A store as a user has it after some weeks: 30 backups, some tagged.
+        const QStringList tags = {QStringLiteral("Docked, two monitors"), QString(), QStringLiteral("Presentation"),
+                                  QString(), QStringLiteral("Clean desk <b>before</b> the holidays"), QString()};
+        for (int i = 0; i < 30; ++i) {
+            const QString name = QStringLiteral("%1_%2%3_%4%5%6.json")
+                                     .arg(i % 4 == 0 ? QStringLiteral("2560x1440") : QStringLiteral("1920x1080"))
+                                     .arg(i < 12 ? QStringLiteral("202611") : QStringLiteral("202612"))
+                                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                     .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+                                     .arg(i * 7 % 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i * 13 % 60, 2, 10, QLatin1Char('0'));
+            nlohmann::ordered_json document;
+            document["description"] = tags[i % tags.size()].toStdString();
+            document["icon_count"] = 3 + i % 5;
+            nlohmann::ordered_json icons = nlohmann::ordered_json::object();
+            icons["Recycle Bin"] = {20 + (i % 3) * 300, 2 + (i % 2) * 200};
+            icons["Documents"] = {20, 98};
+            icons["Notes.txt"] = {116 + i * 10, 2};
+            icons["Old report.pdf"] = {500, 400};
+            document["icons"] = icons;
+            f_->engine.write_backup(name, QByteArray::fromStdString(document.dump(2)));
+        }
         f_->interaction.dialog_handler = [&](QDialog& dialog) {
-            dialog.resize(1100, 700);
+            dialog.resize(1300, 720);
             dialog.show();
             QTest::qWaitForWindowExposed(&dialog);
+            if (auto* manager = qobject_cast<BackupManagerWindow*>(&dialog)) {
+                manager->table()->selectRow(2);
+                QCoreApplication::processEvents();
+            }
             dialog.grab().save(directory + QStringLiteral("/backup_manager") + suffix);
             return int(QDialog::Rejected);
         };
         window->open_backup_manager();
+        f_->interaction.dialog_handler = [&](QDialog& dialog) {
+            dialog.show();
+            QTest::qWaitForWindowExposed(&dialog);
+            dialog.grab().save(directory + QStringLiteral("/dashboard") + suffix);
+            return int(QDialog::Rejected);
+        };
+        window->menus().action_stats->trigger();
         QCoreApplication::removeTranslator(&language);
         qApp->setPalette(before);
         qApp->setStyleSheet(QString());
