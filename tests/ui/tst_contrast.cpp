@@ -73,6 +73,8 @@ private slots:
         // The WCAG's own example: #767676 is the lightest grey that reads on white.
         QTest::newRow("grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
         QTest::newRow("red on mid grey") << QColor(0xFF, 0, 0) << QColor(0x80, 0x80, 0x80) << 1.01;
+        // Channels this dark are on the linear part of the sRGB curve.
+        QTest::newRow("near black on black") << QColor(0x0A, 0x0A, 0x0A) << QColor(Qt::black) << 1.06;
     }
 
     void ratios()
@@ -81,6 +83,24 @@ private slots:
         QFETCH(QColor, b);
         QFETCH(double, ratio);
         QVERIFY2(qAbs(contrast_ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrast_ratio(a, b))));
+    }
+
+    // A colour that does not read gives way to black or white, whichever reads better.
+    void readable_on_falls_back_to_black_or_white_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("reads") << QColor(0x10, 0x20, 0x30) << QColor(0xF0, 0xE0, 0xD0) << QColor(0xF0, 0xE0, 0xD0);
+        QTest::newRow("red on mid grey") << QColor(0x80, 0x80, 0x80) << QColor(0xFF, 0, 0) << QColor(Qt::black);
+        QTest::newRow("grey on dark") << QColor(0x20, 0x20, 0x20) << QColor(0x30, 0x30, 0x30) << QColor(Qt::white);
+    }
+    void readable_on_falls_back_to_black_or_white()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, preferred);
+        QFETCH(QColor, shown);
+        QCOMPARE(readable_on(background, preferred), shown);
     }
 
     void tints_keep_the_hue_data()

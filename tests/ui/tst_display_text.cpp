@@ -21,6 +21,7 @@ private slots:
         QTest::newRow("cut") << "Workplace" << 4 << "Work…";
         QTest::newRow("blank before the cut") << "Work place" << 5 << "Work…";
         QTest::newRow("line breaks") << "a\nb\tc" << 10 << "a b c";
+        QTest::newRow("paragraph separators") << QStringLiteral("a\u2029b\u2028c\rd") << 10 << "a b c d";
         QTest::newRow("surrogate pair kept whole") << QStringLiteral("ab😀cd") << 3 << QStringLiteral("ab😀…");
         QTest::newRow("accent stays with its letter") << QStringLiteral("e\u0301e\u0301e\u0301") << 2
                                                        << QStringLiteral("e\u0301e\u0301…");
