@@ -85,7 +85,7 @@ void MainWindow::_run_final_cleanup()
     // The save on exit runs after every worker has ended: never two saves at once.
     // A run that ends here is logged and counted, without boxes or tray messages.
     closing_ = true;
-    slot_->wait();
+    slot_->finish();
     if (isVisible())
         store_geometry();
     if (!preferences_->actions().action_auto_save->isChecked())

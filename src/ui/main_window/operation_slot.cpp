@@ -28,6 +28,11 @@ void OperationSlot::wait()
         worker_->wait();
     if (side_worker_)
         side_worker_->wait();
+}
+
+void OperationSlot::finish()
+{
+    wait();
     // What the workers reported before they ended is still queued: deliver it
     // now, so a run that finished while the program closes is logged and counted.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

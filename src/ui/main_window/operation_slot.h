@@ -33,9 +33,11 @@ public:
     IconWorker* start(IconWorkerTask task);
     // Starts a save beside the operation slot; nothing while one runs.
     IconWorker* start_side(IconWorkerTask task);
-    // Waits for both workers to end, then delivers what they reported
-    // (log lines, finished) at once.
+    // Waits for both workers to end; what they reported stays queued (the
+    // destructors use this: nothing is delivered to a window going away).
     void wait();
+    // Waits, then delivers what the workers reported (log lines, finished) at once.
+    void finish();
 
 signals:
     void log_line(const QString& line);
