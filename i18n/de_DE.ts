@@ -1766,6 +1766,13 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>A part of the program is missing: %1</source>
+        <translation>Ein Teil des Programms fehlt: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

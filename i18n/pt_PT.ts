@@ -1766,6 +1766,13 @@ Esta ação não pode ser anulada!</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>A part of the program is missing: %1</source>
+        <translation>Falta uma parte do programa: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

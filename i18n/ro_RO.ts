@@ -1790,6 +1790,13 @@ Această acțiune nu poate fi anulată!</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>A part of the program is missing: %1</source>
+        <translation>Lipsește o parte a programului: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

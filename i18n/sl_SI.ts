@@ -1814,6 +1814,13 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>A part of the program is missing: %1</source>
+        <translation>Del programa manjka: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -1766,6 +1766,13 @@ Det går inte att ångra den här åtgärden!</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModule</name>
+    <message>
+        <source>A part of the program is missing: %1</source>
+        <translation>En del av programmet saknas: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

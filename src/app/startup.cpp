@@ -191,7 +191,7 @@ int run_gui(QApplication& app, const QSettings& settings, bool minimized, platfo
         std::unique_ptr<SplashScreen> splash;
         QElapsedTimer splash_shown;
         if (!start_hidden) {
-            splash = std::make_unique<SplashScreen>();
+            splash = std::make_unique<SplashScreen>(file_locations().cache_directory);
             splash->center_on(MainWindow::initial_geometry(settings));
             splash->show();
             splash_shown.start();

@@ -107,6 +107,45 @@ private slots:
         QCOMPARE(locations.data_directory, directory);
     }
 
+    void cache_directory_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("xdg_cache_home");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("cache_directory");
+        QTest::newRow("portable copy") << true << "/x/cache" << "/home/u" << "/opt/app/bin/cache";
+        QTest::newRow("installed, default") << false << "" << "/home/u" << "/home/u/.cache/tavrino";
+        QTest::newRow("installed, XDG_CACHE_HOME") << false << "/x/cache/" << "/home/u" << "/x/cache/tavrino";
+        QTest::newRow("relative XDG_CACHE_HOME counts as unset") << false << "cache" << "/home/u"
+                                                                << "/home/u/.cache/tavrino";
+        QTest::newRow("no home") << false << "/x/cache" << "" << "/opt/app/bin/cache";
+    }
+
+    void cache_directory()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QString, xdg_cache_home);
+        QFETCH(QString, home);
+        QFETCH(QString, cache_directory);
+        FileLocationInputs inputs;
+        inputs.application_directory = QStringLiteral("/opt/app/bin");
+        inputs.application_directory_writable = writable;
+        inputs.program_directory_writable = writable;
+        inputs.xdg_data_home = QStringLiteral("/x/data");
+        inputs.xdg_cache_home = xdg_cache_home;
+        inputs.home = home;
+        QCOMPARE(choose_file_locations(inputs).cache_directory, cache_directory);
+    }
+
+    void windows_cache_directory()
+    {
+        const QString app = QStringLiteral("C:/Program Files/Tavrino");
+        const QString local = QStringLiteral("C:\\Users\\u\\AppData\\Local");
+        QCOMPARE(choose_windows_file_locations(app, true, local).cache_directory, app + QStringLiteral("/cache"));
+        QCOMPARE(choose_windows_file_locations(app, false, local).cache_directory,
+                 QStringLiteral("C:/Users/u/AppData/Local/Tavrino/cache"));
+    }
+
     void private_directories_are_made_with_their_parents()
     {
         QTemporaryDir root;

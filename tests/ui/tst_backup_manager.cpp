@@ -146,14 +146,17 @@ private slots:
         QMap<QString, QPushButton*> buttons;
         for (QPushButton* button : window->findChildren<QPushButton*>())
             buttons[button->text()] = button;
-        QCOMPARE(buttons.keys(), (QStringList{"Close", "Restore Selected Layout", "📊 Compare Two Selected...",
-                                              "📤 Export Backups...", "📥 Import Backups..."}));
+        QCOMPARE(buttons.keys(), (QStringList{"Close", "Export Backups...", "Import Backups...",
+                                              "Restore Selected Layout", "📊 Compare Two Selected..."}));
         QVERIFY(!buttons["Restore Selected Layout"]->isEnabled());
         QVERIFY(!buttons["📊 Compare Two Selected..."]->isEnabled());
-        QCOMPARE(buttons["📤 Export Backups..."]->toolTip(),
+        QCOMPARE(buttons["Export Backups..."]->toolTip(),
                  QStringLiteral("Export selected or all backups to a folder or ZIP archive"));
-        QCOMPARE(buttons["📥 Import Backups..."]->toolTip(),
+        QCOMPARE(buttons["Import Backups..."]->toolTip(),
                  QStringLiteral("Import backup files (.json) or a ZIP archive from another installation"));
+        // Told apart by drawn icons, not by the emoji font.
+        QVERIFY(buttons["Export Backups..."]->icon().pixmap(16).toImage()
+                != buttons["Import Backups..."]->icon().pixmap(16).toImage());
         auto* legend = window->findChild<QFrame*>(QStringLiteral("LegendPanel"));
         QVERIFY(legend);
         QCOMPARE(legend->minimumWidth(), 420);
@@ -161,8 +164,8 @@ private slots:
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        buttons["📥 Import Backups..."]->click();
-        buttons["📤 Export Backups..."]->click();
+        buttons["Import Backups..."]->click();
+        buttons["Export Backups..."]->click();
         QCOMPARE(interaction_.chooser_titles, QStringList{QStringLiteral("Import Backups")});
         QCOMPARE(interaction_.messages.size(), 1);
         QCOMPARE(interaction_.messages[0].text, QStringLiteral("There are no backup files to export."));

@@ -12,6 +12,26 @@ class TestDisplayText : public QObject {
     Q_OBJECT
 
 private slots:
+    void without_leading_pictograph_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("emoji and space") << QStringLiteral("📤 Export Backups...") << "Export Backups...";
+        QTest::newRow("with the emoji selector") << QStringLiteral("⚠\uFE0F Careful") << "Careful";
+        QTest::newRow("right to left") << QStringLiteral("📥 استيراد") << QStringLiteral("استيراد");
+        QTest::newRow("a letter stays") << "Export" << "Export";
+        QTest::newRow("a digit stays") << "3 backups" << "3 backups";
+        QTest::newRow("only the pictograph stays") << QStringLiteral("📤") << QStringLiteral("📤");
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void without_leading_pictograph()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(tavrino::without_leading_pictograph(text), shown);
+    }
+
     void shortened_data()
     {
         QTest::addColumn<QString>("text");

@@ -744,8 +744,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("log_line");
-        QTest::newRow("export") << "📤 Export Backups..." << "Backup list updated.";
-        QTest::newRow("import") << "📥 Import Backups..." << "Backup list updated (imported).";
+        QTest::newRow("export") << "Export Backups..." << "Backup list updated.";
+        QTest::newRow("import") << "Import Backups..." << "Backup list updated (imported).";
     }
 
     void export_and_import_start_their_flow()
@@ -761,8 +761,12 @@ private slots:
             emit qobject_cast<BackupManagerWindow*>(&dialog)->list_changed_signal();
             return int(QDialog::Rejected);
         };
-        QAction* action = entry.startsWith(QStringLiteral("📤")) ? window->menus().action_export : window->menus().action_import;
+        QAction* action = entry.startsWith(QStringLiteral("Export")) ? window->menus().action_export : window->menus().action_import;
         QCOMPARE(action->text(), entry);
+        // Told apart by drawn icons, not by the emoji font.
+        QVERIFY(!action->icon().isNull());
+        QVERIFY(window->menus().action_export->icon().pixmap(16).toImage()
+                != window->menus().action_import->icon().pixmap(16).toImage());
         action->trigger();
         QVERIFY(asked_before_return > 0);
         QCOMPARE(f_->log.lines().last(), log_line);

@@ -40,6 +40,7 @@ FileLocations locations_of_this_process()
     inputs.program_directory_writable = directory_is_writable(program_directory());
     inputs.xdg_config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
     inputs.xdg_data_home = qEnvironmentVariable("XDG_DATA_HOME");
+    inputs.xdg_cache_home = qEnvironmentVariable("XDG_CACHE_HOME");
     inputs.home = home_directory();
     return choose_file_locations(inputs);
 #endif
@@ -76,19 +77,21 @@ FileLocations choose_file_locations(const FileLocationInputs& inputs)
 {
     const bool portable = inputs.application_directory_writable && inputs.program_directory_writable;
     if (portable || !QDir::isAbsolutePath(inputs.home))
-        return {true, inputs.application_directory, inputs.application_directory};
+        return {true, inputs.application_directory, inputs.application_directory,
+                inputs.application_directory + QStringLiteral("/cache")};
     const QString program_folder = QStringLiteral("/tavrino");
     return {false, xdg_directory(inputs.xdg_config_home, inputs.home, ".config") + program_folder,
-            xdg_directory(inputs.xdg_data_home, inputs.home, ".local/share") + program_folder};
+            xdg_directory(inputs.xdg_data_home, inputs.home, ".local/share") + program_folder,
+            xdg_directory(inputs.xdg_cache_home, inputs.home, ".cache") + program_folder};
 }
 
 FileLocations choose_windows_file_locations(const QString& application_directory, bool writable,
                                             const QString& local_app_data)
 {
     if (writable || !is_absolute_windows_path(local_app_data))
-        return {true, application_directory, application_directory};
+        return {true, application_directory, application_directory, application_directory + QStringLiteral("/cache")};
     const QString folder = QDir::cleanPath(QString(local_app_data).replace(u'\\', u'/') + QStringLiteral("/Tavrino"));
-    return {false, folder, folder};
+    return {false, folder, folder, folder + QStringLiteral("/cache")};
 }
 
 const FileLocations& file_locations()

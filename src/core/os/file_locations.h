@@ -4,7 +4,8 @@
 // installed copy (or a link to one) cannot: on Linux it keeps settings.ini and
 // history.log in $XDG_CONFIG_HOME/tavrino (~/.config/tavrino) and
 // icon_backups/ and the simulated desktop in $XDG_DATA_HOME/tavrino
-// (~/.local/share/tavrino); on Windows (a copy under Program Files) it keeps
+// (~/.local/share/tavrino), and what it may rebuild at any time (the
+// picture shown at start) in $XDG_CACHE_HOME/tavrino; on Windows (a copy under Program Files) it keeps
 // all of them in %LOCALAPPDATA%\Tavrino, since layouts belong to the
 // machine's screens and do not roam.
 #include <QString>
@@ -17,6 +18,7 @@ struct FileLocationInputs {
     bool program_directory_writable = false;  // the directory of the real executable
     QString xdg_config_home;              // the environment variables as they are set
     QString xdg_data_home;
+    QString xdg_cache_home;
     QString home;                         // the user's home directory
 };
 
@@ -24,6 +26,7 @@ struct FileLocations {
     bool beside_program = true;
     QString settings_directory;  // settings.ini, history.log
     QString data_directory;      // icon_backups/, simulated_desktop.json
+    QString cache_directory;     // files rebuilt when missing; a portable copy keeps them in cache/
 };
 
 // Portable when both the directory the program was started from and the real

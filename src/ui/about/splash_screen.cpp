@@ -2,11 +2,15 @@
 
 #include <QBitmap>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "core/settings/config.h"
 #include "ui/about/about_dialogs.h"
+#include "ui/about/splash_canvas_cache.h"
 
 namespace tavrino {
 namespace {
@@ -22,6 +26,17 @@ const QColor C_BORDER(255, 255, 255, 28);
 constexpr int DOT_SPACING = 18;
 constexpr int DOT_ALPHA = 22;
 constexpr double DOT_RADIUS = 1.0;
+// Raise when the painting changes, so that pictures kept by earlier builds are painted anew.
+constexpr int CANVAS_REVISION = 1;
+
+// The texts on the card, in the current language.
+struct SplashTexts {
+    QString version_caption = QCoreApplication::translate("SplashScreen", "VERSION");
+    QString version = Config::VERSION();
+    QString development_caption = QCoreApplication::translate("SplashScreen", "DEVELOPMENT");
+    QString maker = QString::fromUtf8(MAKER_NAME);
+    QString loading = QCoreApplication::translate("SplashScreen", "Loading…");
+};
 
 QFont segoe(int points, bool bold = false, double spacing = 0.0)
 {
@@ -148,19 +163,40 @@ QImage SplashScreen::_build_canvas(const QString& icon_path)
         painter.drawText(QRect(x, meta_y + 16, 240, 17), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
         painter.restore();
     };
-    column(0, QCoreApplication::translate("SplashScreen", "VERSION"), Config::VERSION());
+    const SplashTexts texts;
+    column(0, texts.version_caption, texts.version);
     painter.setPen(QPen(C_RULE, 1.0));
     painter.drawLine(QPointF(240, meta_y), QPointF(240, meta_y + 33));
-    column(240, QCoreApplication::translate("SplashScreen", "DEVELOPMENT"), QString::fromUtf8(MAKER_NAME));
+    column(240, texts.development_caption, texts.maker);
 
     painter.setFont(segoe(8));
     painter.setPen(C_DIM);
-    painter.drawText(QRect(32, 272, 416, 16), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("SplashScreen", "Loading…"));
+    painter.drawText(QRect(32, 272, 416, 16), Qt::AlignLeft | Qt::AlignVCenter, texts.loading);
     painter.end();
     return image;
 }
 
-SplashScreen::SplashScreen() : QSplashScreen(QPixmap::fromImage(_build_canvas(resource_path(QStringLiteral("icon.png")))))
+QByteArray SplashScreen::canvas_key(const QString& icon_path)
+{
+    const SplashTexts texts;
+    const QFileInfo icon(icon_path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& part : {QString::number(CANVAS_REVISION), texts.version_caption, texts.version,
+                                texts.development_caption, texts.maker, texts.loading, icon.absoluteFilePath(),
+                                QString::number(icon.size()),
+                                QString::number(icon.lastModified().toMSecsSinceEpoch())}) {
+        hash.addData(part.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return hash.result().left(8);
+}
+
+SplashScreen::SplashScreen(const QString& cache_directory)
+    : QSplashScreen(QPixmap::fromImage([&cache_directory] {
+          const QString icon = resource_path(QStringLiteral("icon.png"));
+          return cached_canvas(cache_directory, canvas_key(icon), QSize(SPLASH_W, SPLASH_H),
+                               [&icon] { return _build_canvas(icon); });
+      }()))
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMask(pixmap().mask());

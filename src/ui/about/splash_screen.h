@@ -16,7 +16,9 @@ public:
     static constexpr int RADIUS = 16;
     static constexpr int SPLASH_DURATION_MS = 1500;
 
-    SplashScreen();
+    // With a `cache_directory`, the picture of an earlier start with the same
+    // texts and icon is read from there instead of painted.
+    explicit SplashScreen(const QString& cache_directory = QString());
 
     // Centres the splash over the window's place (integer halves rounded down).
     void center_on_window(const QWidget& window);
@@ -25,6 +27,9 @@ public:
 
     // The picture itself, with the icon from `icon_path`.
     static QImage _build_canvas(const QString& icon_path);
+    // What the picture is made of: its texts in the current language and
+    // the icon file's size and time. Equal keys, equal pictures.
+    static QByteArray canvas_key(const QString& icon_path);
 };
 
 // Floor division, so negative window positions centre the same way.

@@ -35,6 +35,22 @@ QString left_to_right(const QString& text)
     return QChar(0x202A) + text + QChar(0x202C);  // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING
 }
 
+QString without_leading_pictograph(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const char32_t first = text.at(0).isHighSurrogate() && text.size() > 1
+                               ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+                               : char32_t(text.at(0).unicode());
+    if (QChar::category(first) != QChar::Symbol_Other)
+        return text;
+    qsizetype position = QChar::requiresSurrogates(first) ? 2 : 1;
+    // The emoji presentation selector and the space after the pictograph go with it.
+    while (position < text.size() && (text.at(position) == QChar(0xFE0F) || text.at(position).isSpace()))
+        ++position;
+    return position < text.size() ? text.mid(position) : text;
+}
+
 QString text_tooltip(const QString& text)
 {
     if (text.isEmpty())

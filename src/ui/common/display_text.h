@@ -14,6 +14,11 @@ QString shortened(const QString& text, int max_characters);
 // wrapped in a left-to-right embedding when the interface is right to left.
 QString left_to_right(const QString& text);
 
+// `text` without the pictograph it starts with ("📤 Export Backups..." becomes
+// "Export Backups..."), for a control that draws its own icon instead: how
+// an emoji looks depends on the font, and two of them may look alike.
+QString without_leading_pictograph(const QString& text);
+
 // A tooltip that shows `text` as the characters it is, wrapped when long.
 QString text_tooltip(const QString& text);
 

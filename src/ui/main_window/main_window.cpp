@@ -25,6 +25,8 @@
 
 #include "ui/autohide/autohide.h"
 #include "ui/common/main_window_texts.h"
+#include "ui/common/display_text.h"
+#include "ui/common/transfer_icons.h"
 #include "ui/main_window/operation_slot.h"
 #include "ui/main_window/preferences.h"
 #include "core/os/autostart.h"
@@ -212,11 +214,16 @@ void MainWindow::build_menu_bar()
     menus_.action_remove_all =
         add_menu_action(menus_.file_menu, MainWindowTexts::tr("Remove All Backups..."), this, [this] { confirm_and_delete_all_backups(); });
     menus_.file_menu->addSeparator();
-    menus_.action_export = add_menu_action(menus_.file_menu, MainWindowTexts::tr("📤 Export Backups..."), this,
-                                    [this] { _open_backup_manager_for_export(); });
+    // Drawn icons in place of the texts' pictographs, which look alike in some emoji fonts.
+    menus_.action_export = add_menu_action(menus_.file_menu,
+                                           without_leading_pictograph(MainWindowTexts::tr("📤 Export Backups...")),
+                                           this, [this] { _open_backup_manager_for_export(); });
+    menus_.action_export->setIcon(transfer_icon(TransferDirection::Export));
     menus_.action_export->setToolTip(MainWindowTexts::tr("Export backups to a folder or ZIP archive"));
-    menus_.action_import = add_menu_action(menus_.file_menu, MainWindowTexts::tr("📥 Import Backups..."), this,
-                                    [this] { _import_backups_direct(); });
+    menus_.action_import = add_menu_action(menus_.file_menu,
+                                           without_leading_pictograph(MainWindowTexts::tr("📥 Import Backups...")),
+                                           this, [this] { _import_backups_direct(); });
+    menus_.action_import->setIcon(transfer_icon(TransferDirection::Import));
     menus_.action_import->setToolTip(MainWindowTexts::tr("Import backup files (.json) or a ZIP archive"));
     menus_.file_menu->addSeparator();
     menus_.action_exit = add_menu_action(menus_.file_menu, MainWindowTexts::tr("E&xit"), this, [this] { exit_application(); });

@@ -33,6 +33,7 @@
 #include "ui/preview/legend_panel.h"
 #include "ui/preview/preview_style.h"
 #include "ui/common/display_text.h"
+#include "ui/common/transfer_icons.h"
 #include "ui/common/user_interaction.h"
 #include "core/backup/backup_names.h"
 #include "core/logging/logging_config.h"
@@ -139,9 +140,12 @@ void BackupManagerWindow::build_layout()
     restore_button_->setEnabled(false);
     compare_button_ = new QPushButton(BackupManagerTexts::tr("📊 Compare Two Selected..."), this);
     compare_button_->setEnabled(false);
-    export_button_ = new QPushButton(BackupManagerTexts::tr("📤 Export Backups..."), this);
+    // Drawn icons in place of the texts' pictographs, which look alike in some emoji fonts.
+    export_button_ = new QPushButton(transfer_icon(TransferDirection::Export),
+                                     without_leading_pictograph(BackupManagerTexts::tr("📤 Export Backups...")), this);
     export_button_->setToolTip(BackupManagerTexts::tr("Export selected or all backups to a folder or ZIP archive"));
-    import_button_ = new QPushButton(BackupManagerTexts::tr("📥 Import Backups..."), this);
+    import_button_ = new QPushButton(transfer_icon(TransferDirection::Import),
+                                     without_leading_pictograph(BackupManagerTexts::tr("📥 Import Backups...")), this);
     import_button_->setToolTip(
         BackupManagerTexts::tr("Import backup files (.json) or a ZIP archive from another installation"));
     auto* close = new QPushButton(BackupManagerTexts::tr("Close"), this);
