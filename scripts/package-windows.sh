@@ -56,13 +56,16 @@ cmake --install "$build" --prefix "$work/install" >"$work/install.log" 2>&1 \
     || { cat "$work/install.log" >&2; die "cmake --install failed"; }
 mv "$work/install/bin" "$stage"
 rm -f "$stage/tavrino-simdesk.exe"
-for data in tavrino.exe version.txt icon.ico icon.png offscreen-screen.json i18n/de_DE.qm; do
+for data in tavrino.exe tavrino_version_download.dll version.txt icon.ico icon.png offscreen-screen.json i18n/de_DE.qm; do
     [ -f "$stage/$data" ] || die "the installed tree lacks $data"
 done
 [ -n "$(ls "$stage/qt_translations/"*.qm 2>/dev/null)" ] || die "the installed tree lacks qt_translations/"
-"$deploy" "$stage/tavrino.exe" "$prefix" >"$work/deploy.log" \
-    || { cat "$work/deploy.log" >&2; die "deploy-qt6-win64.sh failed"; }
-for needed in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+# The update check's module is loaded at run time, so its DLLs are looked for too.
+for loaded in tavrino.exe tavrino_version_download.dll; do
+    "$deploy" "$stage/$loaded" "$prefix" >>"$work/deploy.log" \
+        || { cat "$work/deploy.log" >&2; die "deploy-qt6-win64.sh failed for $loaded"; }
+done
+for needed in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll platforms/qwindows.dll \
               libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     [ -f "$stage/$needed" ] || die "deployment left out $needed"
 done

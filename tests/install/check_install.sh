@@ -19,6 +19,12 @@ ls "$work/prefix/bin/icon_backups" | grep -Eq '^1920x1080_[0-9]{8}_[0-9]{6}\.jso
 for file in i18n/it_IT.qm qt_translations/qtbase_it.qm; do
     [ -f "$work/prefix/share/tavrino/$file" ] || { echo "$file not installed"; exit 1; }
 done
+# The update check's module, where the installed program looks for it.
+module=$(cd "$work/prefix" && find . -path '*/tavrino/tavrino_version_download.so' | head -n 1)
+case $module in
+    ./lib/tavrino/*|./lib64/tavrino/*|./lib/*-linux-gnu*/tavrino/*) ;;
+    *) echo "the update check's module is not installed in a library directory (found '$module')"; exit 1 ;;
+esac
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
     "$work/prefix/bin/tavrino" --lang it_IT --help | grep -q "Esegui un backup" || {
     echo "the installed Italian catalogue is not used"; exit 1; }

@@ -68,6 +68,11 @@ QString program_file()
 
 QString program_directory()
 {
+#ifdef Q_OS_WIN
+    // Windows knows the running file; a path like /proc/self/exe would be
+    // read as one on the current drive (Wine even maps it to Z:).
+    return QCoreApplication::applicationDirPath();
+#else
     // The system knows the running file, whatever argv[0] says.
     QString real = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     if (real.isEmpty())
@@ -75,6 +80,7 @@ QString program_directory()
     if (real.isEmpty())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(real).absolutePath();
+#endif
 }
 
 } // namespace tavrino
