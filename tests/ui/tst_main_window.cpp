@@ -1,5 +1,6 @@
 // The main window driven as a user would, on a simulated desktop with a
 // private application directory, every question answered by a script.
+#include <QDateTime>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -685,14 +686,20 @@ private slots:
                                      .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
                                      .arg(i * 7 % 60, 2, 10, QLatin1Char('0'))
                                      .arg(i * 13 % 60, 2, 10, QLatin1Char('0'));
+            // As the program writes them: the time of the name, and as many icons as it counts.
             nlohmann::ordered_json document;
-            document["description"] = tags[i % tags.size()].toStdString();
+            const QString stamp = name.section(u'_', 1, 2).section(u'.', 0, 0);
+            document["timestamp"] = QDateTime::fromString(stamp, QStringLiteral("yyyyMMdd_HHmmss"))
+                                        .toString(Qt::ISODate)
+                                        .toStdString();
             document["icon_count"] = 3 + i % 5;
+            document["description"] = tags[i % tags.size()].toStdString();
             nlohmann::ordered_json icons = nlohmann::ordered_json::object();
             icons["Recycle Bin"] = {20 + (i % 3) * 300, 2 + (i % 2) * 200};
             icons["Documents"] = {20, 98};
             icons["Notes.txt"] = {116 + i * 10, 2};
-            icons["Old report.pdf"] = {500, 400};
+            for (int extra = 3; extra < 3 + i % 5; ++extra)
+                icons[QStringLiteral("Project %1").arg(extra).toStdString()] = {20 + extra * 96, 300};
             document["icons"] = icons;
             f_->engine.write_backup(name, QByteArray::fromStdString(document.dump(2)));
         }
