@@ -262,6 +262,50 @@ void bench_process()
     std::printf("  tavrino --backup, 1000 icons   %8.1f ms  (%.1f ms above the floor)\n", backup, backup - help);
 }
 
+// Start to the first window on the screen (the splash), as whole processes,
+// against a bare QMainWindow program ended the same way; timed in turn.
+// On the X server of DISPLAY when there is one, else offscreen.
+void bench_startup()
+{
+    QTemporaryDir directory;
+    const QString program = directory.filePath(QStringLiteral("tavrino"));
+    QFile::link(QStringLiteral(TAVRINO_EXECUTABLE), program);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const bool on_x = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+    if (on_x)
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the bench's own offscreen is not theirs
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"TMPDIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = directory.filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(folder);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    environment.insert(QStringLiteral("TAVRINO_DESKTOP"), QStringLiteral("simulated"));
+    environment.insert(QStringLiteral("TAVRINO_BENCH_END_AT_FIRST_WINDOW"), QStringLiteral("1"));
+    const auto run = [&](const QString& executable, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(executable, arguments);
+        process.waitForFinished(60000);
+        if (process.exitCode() != 0)
+            std::fprintf(stderr, "%s failed\n", qPrintable(executable));
+    };
+    const QStringList arguments{QStringLiteral("--lang"), QStringLiteral("en_US")};
+    const QString bare = QStringLiteral(TAVRINO_BARE_WINDOW);
+    run(program, arguments);  // the first start keeps the splash picture
+    const auto [kept, bare_ms] = paired_median_ms(15, [&] { run(program, arguments); }, [&] { run(bare, {}); });
+    // A start that paints the picture anew: the first, or after a change of language or version.
+    const QString cache = directory.filePath(QStringLiteral("cache"));
+    const auto [painted, bare_again] = paired_median_ms(
+        15, [&] { QDir(cache).removeRecursively(); run(program, arguments); }, [&] { run(bare, {}); });
+    std::printf("\nStart to the first window, whole processes (medians of 15, timed in turn; %s)\n",
+                on_x ? "X server" : "offscreen");
+    std::printf("  bare QMainWindow program         %8.1f ms\n", bare_ms);
+    std::printf("  tavrino, splash picture kept     %8.1f ms  (%.2fx; goal at most 1.3x)\n", kept, kept / bare_ms);
+    std::printf("  tavrino, splash painted anew     %8.1f ms  (%.2fx)\n", painted, painted / bare_again);
+}
+
 void bench_store()
 {
     QTemporaryDir directory;
@@ -641,13 +685,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Names on the command line (engine, scramble, logging, process, store,
-    // comparison, statistics, dashboard, manager, window, keeper, selection) run only those.
+    // comparison, statistics, dashboard, manager, window, keeper, selection, startup) run only those.
     const QStringList only = app.arguments().mid(1);
     const std::pair<const char*, void (*)()> benchmarks[] = {
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
         {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
         {"window", bench_window}, {"keeper", bench_keeper}, {"selection", bench_manager_selection},
+        {"startup", bench_startup},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))
