@@ -17,6 +17,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("emoji and space") << QStringLiteral("📤 Export Backups...") << "Export Backups...";
+        QTest::newRow("no space after") << QStringLiteral("📤Export") << "Export";
         QTest::newRow("with the emoji selector") << QStringLiteral("⚠\uFE0F Careful") << "Careful";
         QTest::newRow("right to left") << QStringLiteral("📥 استيراد") << QStringLiteral("استيراد");
         QTest::newRow("a letter stays") << "Export" << "Export";
