@@ -1,10 +1,11 @@
 // The parts of the Linux desktop backends that need no running desktop: the
-// grid between cells and pixels, xfdesktop's layout file, and which process or
-// session names a supported desktop.
+// grid between cells and pixels, xfdesktop's and the pcmanfm desktops' layout
+// files, and which process or session names a supported desktop.
 #include <QtTest>
 
 #include "platform/linux/desktop_detection.h"
 #include "platform/linux/icon_grid.h"
+#include "platform/linux/pcmanfm_items.h"
 #include "platform/linux/xfdesktop_layout.h"
 
 using namespace tavrino::platform;
@@ -105,6 +106,136 @@ private slots:
         const std::string fresh = format.write("", {{"Trash", 0, 0}});
         QVERIFY(fresh.find("[xfdesktop-version-4.10.3+-rcfile_format]") != std::string::npos);
         QCOMPARE(format.read(fresh, &error)->size(), std::size_t(1));
+    }
+
+    // As pcmanfm 1.3.2 (LXDE) wrote it under Xvfb after icons were dragged
+    // with xdotool: its settings group, then a group per moved icon.
+    void pcmanfm_items_from_the_desktops_own_file()
+    {
+        const std::string file = "[*]\nwallpaper_mode=color\ndesktop_font=Sans 12\nsort=mtime;ascending;\n"
+                                 "show_trash=1\n\n"
+                                 "[new\\nline.txt]\nx=842\ny=569\n\n"
+                                 "[back\\\\slash.txt]\nx=842\ny=269\n\n"
+                                 "[a\\]b\\[c.txt]\nx=542\ny=269\n\n"
+                                 "[trash:///]\nx=642\ny=462\n\n"
+                                 "[\xc3\xbcn\xc3\xaf=code \\[1\\].txt]\nx=-5\ny=12\n";
+        const auto items = read_pcmanfm_items(PcmanfmFlavour::Gtk, file);
+        QCOMPARE(items.size(), std::size_t(5));
+        const std::vector<std::tuple<std::string, int, int>> expected{
+            {"new\nline.txt", 842, 569}, {"back\\slash.txt", 842, 269}, {"a]b[c.txt", 542, 269},
+            {"trash:///", 642, 462}, {"\xc3\xbcn\xc3\xaf=code [1].txt", -5, 12}};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            QCOMPARE(std::make_tuple(items[i].name, items[i].x, items[i].y), expected[i]);
+    }
+
+    // As pcmanfm-qt 1.2.1 (LXQt) wrote it on SIGTERM after icons were dragged.
+    void pcmanfm_qt_items_from_the_desktops_own_file()
+    {
+        const std::string file = "[%FCn%EF%3Dcode%20%5B1%5D.txt]\npos=@Point(582 232)\n\n"
+                                 "[Folder%20A]\npos=@Point(-12 7)\n\n"
+                                 "[a%23b%3Bc%2Cd.txt]\npos=@Point(810 452)\n";
+        const auto items = read_pcmanfm_items(PcmanfmFlavour::Qt, file);
+        QCOMPARE(items.size(), std::size_t(3));
+        QCOMPARE(items[0].name, std::string("\xc3\xbcn\xc3\xaf=code [1].txt"));
+        QCOMPARE(std::make_pair(items[0].x, items[0].y), std::make_pair(582, 232));
+        QCOMPARE(items[1].name, std::string("Folder A"));
+        QCOMPARE(std::make_pair(items[1].x, items[1].y), std::make_pair(-12, 7));
+        QCOMPARE(items[2].name, std::string("a#b;c,d.txt"));
+    }
+
+    void pcmanfm_group_names_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("group");
+        // Each as the desktop itself wrote it, but the last two of pcmanfm-qt:
+        // QSettings' rule for characters beyond U+00FF and for "/".
+        QTest::newRow("gtk brackets") << false << QByteArray("a]b[c.txt") << QByteArray("a\\]b\\[c.txt");
+        QTest::newRow("gtk backslash") << false << QByteArray("back\\slash.txt") << QByteArray("back\\\\slash.txt");
+        QTest::newRow("gtk line break") << false << QByteArray("new\nline.txt") << QByteArray("new\\nline.txt");
+        QTest::newRow("gtk as it is") << false << QByteArray("\xc3\xbcn\xc3\xaf=code #1;.txt")
+                                      << QByteArray("\xc3\xbcn\xc3\xaf=code #1;.txt");
+        QTest::newRow("qt space") << true << QByteArray("Folder A") << QByteArray("Folder%20A");
+        QTest::newRow("qt Latin-1 and signs") << true << QByteArray("\xc3\xbcn\xc3\xaf=code [1].txt")
+                                              << QByteArray("%FCn%EF%3Dcode%20%5B1%5D.txt");
+        QTest::newRow("qt punctuation") << true << QByteArray("a#b;c,d.txt") << QByteArray("a%23b%3Bc%2Cd.txt");
+        QTest::newRow("qt beyond Latin-1") << true << QByteArray("\xe2\x82\xac") << QByteArray("%U20AC");
+        QTest::newRow("qt beyond the BMP") << true << QByteArray("\xf0\x9f\x98\x80") << QByteArray("%UD83D%UDE00");
+    }
+
+    void pcmanfm_group_names()
+    {
+        QFETCH(bool, qt);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, group);
+        const auto flavour = qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk;
+        QCOMPARE(QByteArray::fromStdString(pcmanfm_group_name(flavour, name.toStdString())), group);
+        QCOMPARE(QByteArray::fromStdString(pcmanfm_item_name(flavour, group.toStdString())), name);
+    }
+
+    // A write keeps the settings and every other line, replaces the icons'
+    // groups, and what it writes reads back as written.
+    void pcmanfm_items_round_trip_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::newRow("pcmanfm") << false;
+        QTest::newRow("pcmanfm-qt") << true;
+    }
+
+    void pcmanfm_items_round_trip()
+    {
+        QFETCH(bool, qt);
+        const auto flavour = qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk;
+        const std::string original = std::string("[*]\ndesktop_font=Sans 12\nsort=mtime;ascending;\n\n")
+                                     + '[' + pcmanfm_group_name(flavour, "old.txt") + "]\n"
+                                     + (qt ? "pos=@Point(1 2)\n" : "x=1\ny=2\n") + "\n[other]\nkey=kept\n";
+        const std::vector<PcmanfmItem> items{{"trash:///", 10, 20},
+                                             {"a]b[\\c\n=%.txt", -3, 4},
+                                             {"\xf0\x9f\x98\x80 \xe2\x82\xac \xc3\xbc", 1270, 790}};
+        const std::string written = write_pcmanfm_items(flavour, original, items);
+        const auto again = read_pcmanfm_items(flavour, written);
+        QCOMPARE(again.size(), items.size());  // old.txt went: it is no icon of the new layout
+        for (std::size_t i = 0; i < items.size(); ++i)
+            QCOMPARE(std::make_tuple(again[i].name, again[i].x, again[i].y),
+                     std::make_tuple(items[i].name, items[i].x, items[i].y));
+        QVERIFY(written.rfind("[*]\ndesktop_font=Sans 12\nsort=mtime;ascending;\n\n", 0) == 0);
+        QVERIFY(written.find("[other]\nkey=kept\n") != std::string::npos);
+        QVERIFY(written.find("old.txt") == std::string::npos);
+        // Written again from what it wrote: the same bytes.
+        QCOMPARE(write_pcmanfm_items(flavour, written, items), written);
+    }
+
+    void pcmanfm_items_skip_nonsense_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::addColumn<QByteArray>("group");
+        QTest::newRow("letters") << false << QByteArray("[a]\nx=ten\ny=1\n");
+        QTest::newRow("no y") << false << QByteArray("[a]\nx=1\n");
+        QTest::newRow("beyond int") << false << QByteArray("[a]\nx=99999999999\ny=1\n");
+        QTest::newRow("decimal") << false << QByteArray("[a]\nx=1.5\ny=1\n");
+        QTest::newRow("the settings group") << false << QByteArray("[*]\nx=1\ny=1\n");
+        QTest::newRow("unclosed point") << true << QByteArray("[a]\npos=@Point(1 2\n");
+        QTest::newRow("one number") << true << QByteArray("[a]\npos=@Point(12)\n");
+        QTest::newRow("other type") << true << QByteArray("[a]\npos=@Size(1 2)\n");
+        QTest::newRow("no group") << false << QByteArray("x=1\ny=2\n");
+    }
+
+    void pcmanfm_items_skip_nonsense()
+    {
+        QFETCH(bool, qt);
+        QFETCH(QByteArray, group);
+        const std::string text = group.toStdString() + (qt ? "[b]\npos=@Point(5 6)\n" : "[b]\nx=5\ny=6\n");
+        const auto items = read_pcmanfm_items(qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk, text);
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(items[0].name, std::string("b"));
+    }
+
+    void pcmanfm_files_per_screen()
+    {
+        QCOMPARE(pcmanfm_items_file("/home/ann/.config/pcmanfm/default", 0),
+                 std::string("/home/ann/.config/pcmanfm/default/desktop-items-0.conf"));
+        QCOMPARE(pcmanfm_items_file("/home/ann/.config/pcmanfm-qt/lxqt", 1),
+                 std::string("/home/ann/.config/pcmanfm-qt/lxqt/desktop-items-1.conf"));
     }
 
     void layout_file_names_data()

@@ -1,0 +1,312 @@
+#include "platform/linux/pcmanfm_items.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+
+namespace tavrino::platform {
+namespace {
+
+constexpr char HEX[] = "0123456789ABCDEF";
+
+std::optional<int> whole_number(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    if (failure != std::errc() || stop != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// "@Point(582 232)" as QSettings writes a QPoint.
+std::optional<std::pair<int, int>> qt_point(const std::string& value)
+{
+    const std::string prefix = "@Point(";
+    if (value.compare(0, prefix.size(), prefix) != 0 || value.empty() || value.back() != ')')
+        return std::nullopt;
+    const std::string inner = value.substr(prefix.size(), value.size() - prefix.size() - 1);
+    const auto space = inner.find(' ');
+    if (space == std::string::npos)
+        return std::nullopt;
+    const auto x = whole_number(inner.substr(0, space));
+    const auto y = whole_number(inner.substr(space + 1));
+    if (!x || !y)
+        return std::nullopt;
+    return std::make_pair(*x, *y);
+}
+
+// UTF-8 to UTF-16 units; a byte that starts no valid sequence stands for itself (U+0080..U+00FF).
+std::vector<std::uint16_t> utf16_units(const std::string& text)
+{
+    std::vector<std::uint16_t> units;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            units.push_back(byte);
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            units.push_back(static_cast<std::uint16_t>(0xD800 + (code >> 10)));
+            units.push_back(static_cast<std::uint16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            units.push_back(static_cast<std::uint16_t>(code));
+        }
+        i += length;
+    }
+    return units;
+}
+
+void append_utf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::optional<unsigned> hex_value(const std::string& text, std::size_t at, std::size_t digits)
+{
+    if (at + digits > text.size())
+        return std::nullopt;
+    unsigned value = 0;
+    for (std::size_t k = 0; k < digits; ++k) {
+        const char c = text[at + k];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + unsigned(digit);
+    }
+    return value;
+}
+
+std::string qt_group_name(const std::string& name)
+{
+    std::string out;
+    for (const std::uint16_t unit : utf16_units(name)) {
+        const bool plain = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || (unit >= '0' && unit <= '9')
+                           || unit == '_' || unit == '-' || unit == '.';
+        if (plain) {
+            out += static_cast<char>(unit);
+        } else if (unit == '/') {
+            out += '\\';  // QSettings' own stand-in for the separator of its sections
+        } else if (unit <= 0xFF) {
+            out += '%';
+            out += HEX[unit >> 4];
+            out += HEX[unit & 0xF];
+        } else {
+            out += "%U";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += HEX[(unit >> shift) & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string qt_item_name(const std::string& group)
+{
+    std::vector<std::uint16_t> units;
+    for (std::size_t i = 0; i < group.size();) {
+        if (group[i] == '%' && i + 1 < group.size() && group[i + 1] == 'U') {
+            if (const auto value = hex_value(group, i + 2, 4)) {
+                units.push_back(static_cast<std::uint16_t>(*value));
+                i += 6;
+                continue;
+            }
+        } else if (group[i] == '%') {
+            if (const auto value = hex_value(group, i + 1, 2)) {
+                units.push_back(static_cast<std::uint16_t>(*value));
+                i += 3;
+                continue;
+            }
+        }
+        units.push_back(group[i] == '\\' ? '/' : static_cast<unsigned char>(group[i]));
+        ++i;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t code = units[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        append_utf8(out, code);
+    }
+    return out;
+}
+
+std::string gtk_group_name(const std::string& name)
+{
+    std::string out;
+    for (const char c : name) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '[': out += "\\["; break;
+        case ']': out += "\\]"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string gtk_item_name(const std::string& group)
+{
+    std::string out;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (group[i] != '\\' || i + 1 == group.size()) {
+            out += group[i];
+            continue;
+        }
+        const char next = group[++i];
+        switch (next) {
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        case '\\': case '[': case ']': out += next; break;
+        default: out += '\\'; out += next;  // not an escape pcmanfm writes: kept as written
+        }
+    }
+    return out;
+}
+
+// The lines of `text`, each group with its own lines; the lines before the first group come first.
+struct Group {
+    std::string header;  // the name between the brackets, escaped as in the file; empty before any group
+    bool has_header = false;
+    std::vector<std::string> lines;
+};
+
+std::vector<Group> groups_of(const std::string& text)
+{
+    std::vector<Group> groups(1);
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string bare = trimmed(line);
+        if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') {
+            groups.push_back({bare.substr(1, bare.size() - 2), true, {}});
+            continue;
+        }
+        groups.back().lines.push_back(line);
+    }
+    return groups;
+}
+
+std::optional<PcmanfmItem> item_of(PcmanfmFlavour flavour, const Group& group)
+{
+    if (!group.has_header || group.header == "*")
+        return std::nullopt;
+    std::optional<int> x, y;
+    std::optional<std::pair<int, int>> pos;
+    for (const std::string& line : group.lines) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = trimmed(line.substr(0, equals));
+        const std::string value = trimmed(line.substr(equals + 1));
+        if (flavour == PcmanfmFlavour::Gtk && key == "x")
+            x = whole_number(value);
+        else if (flavour == PcmanfmFlavour::Gtk && key == "y")
+            y = whole_number(value);
+        else if (flavour == PcmanfmFlavour::Qt && key == "pos")
+            pos = qt_point(value);
+    }
+    if (pos) {
+        x = pos->first;
+        y = pos->second;
+    }
+    if (!x || !y)
+        return std::nullopt;
+    return PcmanfmItem{pcmanfm_item_name(flavour, group.header), *x, *y};
+}
+
+} // namespace
+
+std::string pcmanfm_group_name(PcmanfmFlavour flavour, const std::string& name)
+{
+    return flavour == PcmanfmFlavour::Gtk ? gtk_group_name(name) : qt_group_name(name);
+}
+
+std::string pcmanfm_item_name(PcmanfmFlavour flavour, const std::string& group)
+{
+    return flavour == PcmanfmFlavour::Gtk ? gtk_item_name(group) : qt_item_name(group);
+}
+
+std::vector<PcmanfmItem> read_pcmanfm_items(PcmanfmFlavour flavour, const std::string& text)
+{
+    std::vector<PcmanfmItem> items;
+    for (const Group& group : groups_of(text)) {
+        if (auto item = item_of(flavour, group))
+            items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+std::string write_pcmanfm_items(PcmanfmFlavour flavour, const std::string& original,
+                                const std::vector<PcmanfmItem>& items)
+{
+    std::string out;
+    for (const Group& group : groups_of(original)) {
+        if (item_of(flavour, group))
+            continue;  // an icon's group: the new places replace it
+        if (group.has_header)
+            out += '[' + group.header + "]\n";
+        for (const std::string& line : group.lines)
+            out += line + '\n';
+    }
+    // One blank line between groups, as both desktops write them.
+    while (out.size() >= 2 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
+        out.pop_back();
+    for (const PcmanfmItem& item : items) {
+        if (!out.empty())
+            out += '\n';
+        out += '[' + pcmanfm_group_name(flavour, item.name) + "]\n";
+        if (flavour == PcmanfmFlavour::Gtk)
+            out += "x=" + std::to_string(item.x) + "\ny=" + std::to_string(item.y) + '\n';
+        else
+            out += "pos=@Point(" + std::to_string(item.x) + ' ' + std::to_string(item.y) + ")\n";
+    }
+    return out;
+}
+
+std::string pcmanfm_items_file(const std::string& profile_folder, int screen)
+{
+    return profile_folder + "/desktop-items-" + std::to_string(screen) + ".conf";
+}
+
+} // namespace tavrino::platform
