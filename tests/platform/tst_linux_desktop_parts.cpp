@@ -173,6 +173,15 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(pcmanfm_item_name(flavour, group.toStdString())), name);
     }
 
+    // Names no desktop writes are kept as written rather than guessed at.
+    void pcmanfm_malformed_group_names()
+    {
+        QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "%UD83Dx"), std::string("%UD83Dx"));
+        QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "100%G1%2"), std::string("100%G1%2"));
+        QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "a\\b"), std::string("a/b"));
+        QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Gtk, "a\\qb\\"), std::string("a\\qb\\"));
+    }
+
     // A write keeps the settings and every other line, replaces the icons'
     // groups, and what it writes reads back as written.
     void pcmanfm_items_round_trip_data()

@@ -1,9 +1,10 @@
 #include "platform/linux/pcmanfm_items.h"
 
 #include <charconv>
-#include <cstdint>
 #include <optional>
 #include <sstream>
+
+#include "platform/utf16_text.h"
 
 namespace tavrino::platform {
 namespace {
@@ -46,54 +47,15 @@ std::optional<std::pair<int, int>> qt_point(const std::string& value)
     return std::make_pair(*x, *y);
 }
 
-// UTF-8 to UTF-16 units; a byte that starts no valid sequence stands for itself (U+0080..U+00FF).
-std::vector<std::uint16_t> utf16_units(const std::string& text)
+// Qt reads file names as UTF-8; a name that is not stays byte for byte (U+0080..U+00FF).
+std::u16string utf16_units(const std::string& text)
 {
-    std::vector<std::uint16_t> units;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        char32_t code = length == 1 ? byte : length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            units.push_back(byte);
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            units.push_back(static_cast<std::uint16_t>(0xD800 + (code >> 10)));
-            units.push_back(static_cast<std::uint16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            units.push_back(static_cast<std::uint16_t>(code));
-        }
-        i += length;
-    }
-    return units;
-}
-
-void append_utf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    if (auto units = utf8_to_utf16(text))
+        return *units;
+    std::u16string bytes;
+    for (const char c : text)
+        bytes += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return bytes;
 }
 
 std::optional<unsigned> hex_value(const std::string& text, std::size_t at, std::size_t digits)
@@ -115,7 +77,7 @@ std::optional<unsigned> hex_value(const std::string& text, std::size_t at, std::
 std::string qt_group_name(const std::string& name)
 {
     std::string out;
-    for (const std::uint16_t unit : utf16_units(name)) {
+    for (const char16_t unit : utf16_units(name)) {
         const bool plain = (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || (unit >= '0' && unit <= '9')
                            || unit == '_' || unit == '-' || unit == '.';
         if (plain) {
@@ -137,32 +99,29 @@ std::string qt_group_name(const std::string& name)
 
 std::string qt_item_name(const std::string& group)
 {
-    std::vector<std::uint16_t> units;
+    std::u16string units;
     for (std::size_t i = 0; i < group.size();) {
         if (group[i] == '%' && i + 1 < group.size() && group[i + 1] == 'U') {
             if (const auto value = hex_value(group, i + 2, 4)) {
-                units.push_back(static_cast<std::uint16_t>(*value));
+                units += static_cast<char16_t>(*value);
                 i += 6;
                 continue;
             }
         } else if (group[i] == '%') {
             if (const auto value = hex_value(group, i + 1, 2)) {
-                units.push_back(static_cast<std::uint16_t>(*value));
+                units += static_cast<char16_t>(*value);
                 i += 3;
                 continue;
             }
         }
-        units.push_back(group[i] == '\\' ? '/' : static_cast<unsigned char>(group[i]));
+        units += group[i] == '\\' ? u'/' : static_cast<char16_t>(static_cast<unsigned char>(group[i]));
         ++i;
     }
-    std::string out;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t code = units[i];
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-        append_utf8(out, code);
+    try {
+        return utf16_to_utf8(units);
+    } catch (const std::exception&) {
+        return group;  // a surrogate without its pair: no name Qt writes
     }
-    return out;
 }
 
 std::string gtk_group_name(const std::string& name)
