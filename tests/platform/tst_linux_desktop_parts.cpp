@@ -179,6 +179,7 @@ private slots:
         QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "%UD83Dx"), std::string("%UD83Dx"));
         QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "100%G1%2"), std::string("100%G1%2"));
         QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "a\\b"), std::string("a/b"));
+        QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Qt, "x%2ay%2Az"), std::string("x*y*z"));  // either case of hex
         QCOMPARE(pcmanfm_item_name(PcmanfmFlavour::Gtk, "a\\qb\\"), std::string("a\\qb\\"));
     }
 
@@ -210,6 +211,10 @@ private slots:
         QVERIFY(written.rfind("[*]\ndesktop_font=Sans 12\nsort=mtime;ascending;\n\n", 0) == 0);
         QVERIFY(written.find("[other]\nkey=kept\n") != std::string::npos);
         QVERIFY(written.find("old.txt") == std::string::npos);
+        // Exactly as the desktops write: one blank line between groups.
+        const std::string old_group = qt ? "[old]\npos=@Point(1 2)\n\n" : "[old]\nx=1\ny=2\n\n";
+        QCOMPARE(write_pcmanfm_items(flavour, "[*]\na=1\n\n" + old_group, {{"n", 3, 4}}),
+                 std::string(qt ? "[*]\na=1\n\n[n]\npos=@Point(3 4)\n" : "[*]\na=1\n\n[n]\nx=3\ny=4\n"));
         // Written again from what it wrote: the same bytes.
         QCOMPARE(write_pcmanfm_items(flavour, written, items), written);
     }
@@ -226,6 +231,7 @@ private slots:
         QTest::newRow("unclosed point") << true << QByteArray("[a]\npos=@Point(1 2\n");
         QTest::newRow("one number") << true << QByteArray("[a]\npos=@Point(12)\n");
         QTest::newRow("other type") << true << QByteArray("[a]\npos=@Size(1 2)\n");
+        QTest::newRow("other type, as long") << true << QByteArray("[a]\npos=@SizeF(1 2)\n");
         QTest::newRow("no group") << false << QByteArray("x=1\ny=2\n");
     }
 
