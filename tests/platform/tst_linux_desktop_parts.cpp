@@ -149,7 +149,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("group");
         // Each as the desktop itself wrote it, but the last two of pcmanfm-qt:
-        // QSettings' rule for characters beyond U+00FF and for "/".
+        // QSettings' rule for characters beyond U+00FF and for "/". pcmanfm's
+        // escapes are only read: a name that needs them is never written.
         QTest::newRow("gtk brackets") << false << QByteArray("a]b[c.txt") << QByteArray("a\\]b\\[c.txt");
         QTest::newRow("gtk backslash") << false << QByteArray("back\\slash.txt") << QByteArray("back\\\\slash.txt");
         QTest::newRow("gtk line break") << false << QByteArray("new\nline.txt") << QByteArray("new\\nline.txt");
@@ -169,8 +170,45 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, group);
         const auto flavour = qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk;
-        QCOMPARE(QByteArray::fromStdString(pcmanfm_group_name(flavour, name.toStdString())), group);
+        if (pcmanfm_can_place(flavour, name.toStdString()))
+            QCOMPARE(QByteArray::fromStdString(pcmanfm_group_name(flavour, name.toStdString())), group);
         QCOMPARE(QByteArray::fromStdString(pcmanfm_item_name(flavour, group.toStdString())), name);
+    }
+
+    // pcmanfm reads its file with GKeyFile and looks an icon up by its raw
+    // name: a bracket or a control character in a group makes it drop the
+    // whole file, and an escaped name is never found.
+    void pcmanfm_places_only_names_it_can_read_data()
+    {
+        QTest::addColumn<bool>("qt");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("plain") << false << QByteArray("notes.txt") << true;
+        QTest::newRow("trash") << false << QByteArray("trash:///") << true;
+        QTest::newRow("signs and UTF-8") << false << QByteArray("\xc3\xbcn\xc3\xaf=code #1;.txt") << true;
+        QTest::newRow("bracket") << false << QByteArray("a]b.txt") << false;
+        QTest::newRow("opening bracket") << false << QByteArray("[draft].txt") << false;
+        QTest::newRow("backslash") << false << QByteArray("back\\slash.txt") << false;
+        QTest::newRow("line break") << false << QByteArray("new\nline.txt") << false;
+        QTest::newRow("tab") << false << QByteArray("a\tb") << false;
+        QTest::newRow("delete") << false << QByteArray("a\x7f") << false;
+        QTest::newRow("empty") << false << QByteArray() << false;
+        QTest::newRow("qt escapes them all") << true << QByteArray("[a]\\b\nc") << true;
+    }
+
+    void pcmanfm_places_only_names_it_can_read()
+    {
+        QFETCH(bool, qt);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, placed);
+        const auto flavour = qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk;
+        QCOMPARE(pcmanfm_can_place(flavour, name.toStdString()), placed);
+        const std::string written = write_pcmanfm_items(flavour, "[*]\na=1\n", {{"kept.txt", 1, 2}, {name.toStdString(), 3, 4}});
+        const auto items = read_pcmanfm_items(flavour, written);
+        QCOMPARE(items.size(), std::size_t(placed ? 2 : 1));
+        QCOMPARE(items[0].name, std::string("kept.txt"));
+        if (placed)
+            QCOMPARE(items[1].name, name.toStdString());
     }
 
     // Names no desktop writes are kept as written rather than guessed at.
@@ -204,10 +242,15 @@ private slots:
                                              {"\xf0\x9f\x98\x80 \xe2\x82\xac \xc3\xbc", 1270, 790}};
         const std::string written = write_pcmanfm_items(flavour, original, items);
         const auto again = read_pcmanfm_items(flavour, written);
-        QCOMPARE(again.size(), items.size());  // old.txt went: it is no icon of the new layout
-        for (std::size_t i = 0; i < items.size(); ++i)
+        // old.txt went: it is no icon of the new layout. pcmanfm cannot place
+        // the name with brackets, so only pcmanfm-qt's file holds it.
+        std::vector<PcmanfmItem> placed = items;
+        if (!qt)
+            placed.erase(placed.begin() + 1);
+        QCOMPARE(again.size(), placed.size());
+        for (std::size_t i = 0; i < placed.size(); ++i)
             QCOMPARE(std::make_tuple(again[i].name, again[i].x, again[i].y),
-                     std::make_tuple(items[i].name, items[i].x, items[i].y));
+                     std::make_tuple(placed[i].name, placed[i].x, placed[i].y));
         QVERIFY(written.rfind("[*]\ndesktop_font=Sans 12\nsort=mtime;ascending;\n\n", 0) == 0);
         QVERIFY(written.find("[other]\nkey=kept\n") != std::string::npos);
         QVERIFY(written.find("old.txt") == std::string::npos);

@@ -5,9 +5,9 @@
 // history.log in $XDG_CONFIG_HOME/tavrino (~/.config/tavrino) and
 // icon_backups/ and the simulated desktop in $XDG_DATA_HOME/tavrino
 // (~/.local/share/tavrino), and what it may rebuild at any time (the
-// picture shown at start) in $XDG_CACHE_HOME/tavrino; on Windows (a copy under Program Files) it keeps
-// all of them in %LOCALAPPDATA%\Tavrino, since layouts belong to the
-// machine's screens and do not roam.
+// picture shown at start) in $XDG_CACHE_HOME/tavrino; on Windows (a copy
+// under Program Files) it keeps all of them in %LOCALAPPDATA%\Tavrino, since
+// layouts belong to the machine's screens and do not roam.
 #include <QString>
 
 namespace tavrino {

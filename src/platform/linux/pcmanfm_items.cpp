@@ -124,21 +124,11 @@ std::string qt_item_name(const std::string& group)
     }
 }
 
+// pcmanfm looks an icon up by its raw name; only names it cannot hold are
+// refused (`pcmanfm_can_place`), so the raw name is the group.
 std::string gtk_group_name(const std::string& name)
 {
-    std::string out;
-    for (const char c : name) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '[': out += "\\["; break;
-        case ']': out += "\\]"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return name;
 }
 
 std::string gtk_item_name(const std::string& group)
@@ -216,6 +206,22 @@ std::optional<PcmanfmItem> item_of(PcmanfmFlavour flavour, const Group& group)
 
 } // namespace
 
+bool pcmanfm_can_place(PcmanfmFlavour flavour, const std::string& name)
+{
+    if (flavour == PcmanfmFlavour::Qt)
+        return true;  // QSettings escapes every character
+    if (name.empty())
+        return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A backslash it writes escaped and then looks for unescaped: such a
+        // name loses its place at the desktop's next save anyway.
+        if (c == '[' || c == ']' || c == '\\' || byte < 0x20 || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 std::string pcmanfm_group_name(PcmanfmFlavour flavour, const std::string& name)
 {
     return flavour == PcmanfmFlavour::Gtk ? gtk_group_name(name) : qt_group_name(name);
@@ -252,6 +258,8 @@ std::string write_pcmanfm_items(PcmanfmFlavour flavour, const std::string& origi
     while (out.size() >= 2 && out[out.size() - 1] == '\n' && out[out.size() - 2] == '\n')
         out.pop_back();
     for (const PcmanfmItem& item : items) {
+        if (!pcmanfm_can_place(flavour, item.name))
+            continue;
         if (!out.empty())
             out += '\n';
         out += '[' + pcmanfm_group_name(flavour, item.name) + "]\n";
