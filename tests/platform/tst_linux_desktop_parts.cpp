@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("gtk as it is") << false << QByteArray("\xc3\xbcn\xc3\xaf=code #1;.txt")
                                       << QByteArray("\xc3\xbcn\xc3\xaf=code #1;.txt");
         QTest::newRow("qt space") << true << QByteArray("Folder A") << QByteArray("Folder%20A");
+        QTest::newRow("qt plain characters") << true << QByteArray("AZaz09_-.") << QByteArray("AZaz09_-.");
         QTest::newRow("qt Latin-1 and signs") << true << QByteArray("\xc3\xbcn\xc3\xaf=code [1].txt")
                                               << QByteArray("%FCn%EF%3Dcode%20%5B1%5D.txt");
         QTest::newRow("qt punctuation") << true << QByteArray("a#b;c,d.txt") << QByteArray("a%23b%3Bc%2Cd.txt");
@@ -273,6 +274,7 @@ private slots:
         QTest::newRow("the settings group") << false << QByteArray("[*]\nx=1\ny=1\n");
         QTest::newRow("unclosed point") << true << QByteArray("[a]\npos=@Point(1 2\n");
         QTest::newRow("one number") << true << QByteArray("[a]\npos=@Point(12)\n");
+        QTest::newRow("unclosed point with digits") << true << QByteArray("[a]\npos=@Point(1 23\n");
         QTest::newRow("other type") << true << QByteArray("[a]\npos=@Size(1 2)\n");
         QTest::newRow("other type, as long") << true << QByteArray("[a]\npos=@SizeF(1 2)\n");
         QTest::newRow("no group") << false << QByteArray("x=1\ny=2\n");
@@ -286,6 +288,16 @@ private slots:
         const auto items = read_pcmanfm_items(qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk, text);
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(items[0].name, std::string("b"));
+    }
+
+    // Key-file details either desktop's file may hold.
+    void pcmanfm_lines_as_key_files_have_them()
+    {
+        const auto items = read_pcmanfm_items(PcmanfmFlavour::Gtk, "[a]\nnote=see [1]\nx = 5 \ny=6\n");
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(std::make_tuple(items[0].name, items[0].x, items[0].y), std::make_tuple(std::string("a"), 5, 6));
+        // A name that is not UTF-8: its bytes, as QSettings keeps them.
+        QCOMPARE(pcmanfm_group_name(PcmanfmFlavour::Qt, "a\xff"), std::string("a%FF"));
     }
 
     void pcmanfm_files_per_screen()
