@@ -345,7 +345,8 @@ private slots:
             << std::optional(LinuxDesktop::GnomeDesktopIcons);
         QTest::newRow("another gjs program") << "gjs" << QStringList{"gjs", "/usr/bin/weather.js"}
                                              << std::optional<LinuxDesktop>();
-        QTest::newRow("pcmanfm") << "pcmanfm" << QStringList{"pcmanfm", "--desktop"} << std::optional<LinuxDesktop>();
+        QTest::newRow("pcmanfm") << "pcmanfm" << QStringList{"pcmanfm", "--desktop"} << std::optional(LinuxDesktop::Pcmanfm);
+        QTest::newRow("pcmanfm-qt") << "pcmanfm-qt" << QStringList{"pcmanfm-qt", "--desktop"} << std::optional<LinuxDesktop>();
     }
 
     void desktop_of_process()
@@ -367,6 +368,7 @@ private slots:
         QTest::newRow("Cinnamon") << "X-Cinnamon" << std::optional(LinuxDesktop::Nemo);
         QTest::newRow("Ubuntu") << "ubuntu:GNOME" << std::optional(LinuxDesktop::GnomeDesktopIcons);
         QTest::newRow("Xfce") << "XFCE" << std::optional(LinuxDesktop::Xfdesktop);
+        QTest::newRow("LXDE") << "LXDE" << std::optional(LinuxDesktop::Pcmanfm);
         QTest::newRow("KDE") << "KDE" << std::optional<LinuxDesktop>();
         QTest::newRow("empty") << "" << std::optional<LinuxDesktop>();
     }

@@ -21,6 +21,8 @@ bool attach_running_desktop(platform::EmulatedShell& shell, QString* title_out)
     const QString process = detected->pid ? QStringLiteral("pid %1").arg(detected->pid)
                                           : QStringLiteral("named by XDG_CURRENT_DESKTOP");
     auto store = platform::make_linux_desktop_store(*detected);
+    if (store)
+        store->set_reporter([](const std::string& text) { get_logger().info(QString::fromStdString(text)); });
     std::string error;
     if (!store || !shell.attach_store(std::move(store), &error, true)) {
         get_logger().warning(QStringLiteral("Linux desktop found: %1 (%2), but its icons cannot be read: %3; "

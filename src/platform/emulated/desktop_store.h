@@ -3,6 +3,7 @@
 // the simulated shell, the running desktop's own store (file metadata, a key
 // file) for a real Linux desktop. The emulation reads the icons from here and
 // hands every change back.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,20 @@ public:
     virtual bool save(const DesktopModel& desktop, std::string* error) = 0;
     // A short name for messages and the log.
     virtual std::string describe() const = 0;
+
+    // Where the store tells what it did beyond reading and writing (it
+    // restarted the desktop, and for how long the icons were gone).
+    void set_reporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+
+protected:
+    void report(const std::string& text) const
+    {
+        if (reporter_)
+            reporter_(text);
+    }
+
+private:
+    std::function<void(const std::string&)> reporter_;
 };
 
 } // namespace tavrino::platform

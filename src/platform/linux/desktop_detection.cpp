@@ -86,6 +86,8 @@ std::string desktop_title(LinuxDesktop desktop)
         return "GNOME (desktop-icons extension)";
     case LinuxDesktop::Xfdesktop:
         return "Xfce (xfdesktop)";
+    case LinuxDesktop::Pcmanfm:
+        return "LXDE (pcmanfm)";
     }
     return "unknown";
 }
@@ -98,6 +100,8 @@ std::optional<LinuxDesktop> desktop_of_process(const std::string& name, const st
         return LinuxDesktop::Nemo;
     if (name == "xfdesktop")
         return LinuxDesktop::Xfdesktop;
+    if (name == "pcmanfm")
+        return LinuxDesktop::Pcmanfm;
     if (name == "gjs" || name == "gjs-console") {
         // The extension runs its desktop as a gjs program from its own folder.
         for (const auto& argument : command) {
@@ -123,8 +127,36 @@ std::optional<LinuxDesktop> desktop_of_session(const std::string& current_deskto
             return LinuxDesktop::Xfdesktop;
         if (name == "gnome")
             return LinuxDesktop::GnomeDesktopIcons;
+        if (name == "lxde")
+            return LinuxDesktop::Pcmanfm;
     }
     return std::nullopt;
+}
+
+std::vector<std::uint32_t> desktop_window_processes()
+{
+    std::vector<std::uint32_t> owners;
+    const char* display_name = std::getenv("DISPLAY");
+    if (!display_name || !*display_name)
+        return owners;
+    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    if (!display)
+        return owners;
+    const auto previous_handler = XSetErrorHandler(ignore_x_error);
+    const Atom type_atom = XInternAtom(display.get(), "_NET_WM_WINDOW_TYPE", False);
+    const Atom desktop_type = XInternAtom(display.get(), "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+    const Atom pid_atom = XInternAtom(display.get(), "_NET_WM_PID", False);
+    for (Window window : candidate_windows(display.get(), DefaultRootWindow(display.get()))) {
+        const auto types = window_property(display.get(), window, type_atom, XA_ATOM);
+        if (std::find(types.begin(), types.end(), desktop_type) == types.end())
+            continue;
+        for (unsigned long pid : window_property(display.get(), window, pid_atom, XA_CARDINAL)) {
+            if (std::find(owners.begin(), owners.end(), pid) == owners.end())
+                owners.push_back(static_cast<std::uint32_t>(pid));
+        }
+    }
+    XSetErrorHandler(previous_handler);
+    return owners;
 }
 
 std::optional<WorkArea> x11_workarea()
@@ -141,6 +173,18 @@ std::optional<WorkArea> x11_workarea()
         return std::nullopt;
     return WorkArea{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
                     static_cast<int>(values[3])};
+}
+
+std::optional<WorkArea> x11_screen()
+{
+    const char* display_name = std::getenv("DISPLAY");
+    if (!display_name || !*display_name)
+        return std::nullopt;
+    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    if (!display)
+        return std::nullopt;
+    const int screen = DefaultScreen(display.get());
+    return WorkArea{0, 0, DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)};
 }
 
 std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes)
@@ -210,6 +254,12 @@ std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes)
     }
     // A desktop window of a process that does not say who it is, or MATE
     // while its icons are hidden (caja has then ended): the session's name decides.
+    if (hinted && *hinted == LinuxDesktop::Pcmanfm && !saw_desktop_window) {
+        // pcmanfm ends with its desktop when nothing else is open.
+        const std::uint32_t pid = find_process("pcmanfm");
+        note("pcmanfm draws no desktop window (its icons are hidden)");
+        return DetectedDesktop{*hinted, pid, pid ? process_command(pid) : std::vector<std::string>{}};
+    }
     if (hinted && (saw_desktop_window || *hinted == LinuxDesktop::Caja)) {
         note("XDG_CURRENT_DESKTOP names " + desktop_title(*hinted));
         return DetectedDesktop{*hinted, 0, {}};

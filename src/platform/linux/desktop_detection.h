@@ -16,6 +16,7 @@ enum class LinuxDesktop {
     Nemo,               // Cinnamon's nemo-desktop
     GnomeDesktopIcons,  // GNOME's desktop-icons extension (a gjs process)
     Xfdesktop,          // Xfce
+    Pcmanfm,            // LXDE's pcmanfm --desktop
 };
 
 struct DetectedDesktop {
@@ -36,6 +37,9 @@ std::optional<LinuxDesktop> desktop_of_session(const std::string& current_deskto
 // `notes` tells what was seen, for the log.
 std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes);
 
+// The processes that own a window of type desktop on the X display now.
+std::vector<std::uint32_t> desktop_window_processes();
+
 struct WorkArea {
     int x = 0;
     int y = 0;
@@ -44,6 +48,8 @@ struct WorkArea {
 };
 // _NET_WORKAREA of the first workspace: the screen less panels.
 std::optional<WorkArea> x11_workarea();
+// The whole first screen, for a desktop without a window manager to set a work area.
+std::optional<WorkArea> x11_screen();
 
 
 } // namespace tavrino::platform

@@ -98,11 +98,15 @@ bool run_command(const std::vector<std::string>& command, int timeout_ms, std::s
     return true;
 }
 
-bool spawn_detached(const std::vector<std::string>& command, std::string* error)
+bool spawn_detached(const std::vector<std::string>& command, std::string* error,
+                    const std::vector<std::string>* environment)
 {
     if (command.empty())
         return false;
     auto argv = argv_of(command);
+    std::vector<char*> envp;
+    if (environment)
+        envp = argv_of(*environment);
     const pid_t child = fork();
     if (child < 0) {
         if (error)
@@ -115,7 +119,10 @@ bool spawn_detached(const std::vector<std::string>& command, std::string* error)
         if (fork() != 0)
             _exit(0);
         to_dev_null();
-        execvp(argv[0], argv.data());
+        if (environment)
+            execvpe(argv[0], argv.data(), envp.data());
+        else
+            execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
@@ -123,9 +130,10 @@ bool spawn_detached(const std::vector<std::string>& command, std::string* error)
     return true;
 }
 
-std::vector<std::string> process_command(std::uint32_t pid)
+// The NUL-separated strings of a /proc file.
+static std::vector<std::string> proc_strings(const std::string& path)
 {
-    const std::string raw = read_file("/proc/" + std::to_string(pid) + "/cmdline");
+    const std::string raw = read_file(path);
     std::vector<std::string> command;
     std::string current;
     for (char c : raw) {
@@ -141,16 +149,21 @@ std::vector<std::string> process_command(std::uint32_t pid)
     return command;
 }
 
+std::vector<std::string> process_command(std::uint32_t pid)
+{
+    return proc_strings("/proc/" + std::to_string(pid) + "/cmdline");
+}
+
+std::vector<std::string> process_environment(std::uint32_t pid)
+{
+    return pid ? proc_strings("/proc/" + std::to_string(pid) + "/environ") : std::vector<std::string>{};
+}
+
 std::string process_display(std::uint32_t pid)
 {
-    const std::string environment = read_file("/proc/" + std::to_string(pid) + "/environ");
-    std::size_t start = 0;
-    while (start < environment.size()) {
-        const std::size_t end = std::min(environment.find('\0', start), environment.size());
-        const std::string entry = environment.substr(start, end - start);
+    for (const std::string& entry : process_environment(pid)) {
         if (entry.rfind("DISPLAY=", 0) == 0)
             return entry.substr(8);
-        start = end + 1;
     }
     return {};
 }

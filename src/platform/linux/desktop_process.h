@@ -13,11 +13,15 @@ bool run_command(const std::vector<std::string>& command, int timeout_ms, std::s
 
 // Starts `command` detached from this process (its own session, no terminal,
 // standard streams on /dev/null): it outlives the program, as a desktop must.
-bool spawn_detached(const std::vector<std::string>& command, std::string* error);
+// With `environment` ("NAME=value" entries), the new process gets that one instead of this program's.
+bool spawn_detached(const std::vector<std::string>& command, std::string* error,
+                    const std::vector<std::string>* environment = nullptr);
 
 // The command line of a running process, empty when it is gone.
 std::vector<std::string> process_command(std::uint32_t pid);
 std::string process_name(std::uint32_t pid);
+// The environment a process of this user runs with ("NAME=value"), empty when unknown.
+std::vector<std::string> process_environment(std::uint32_t pid);
 // The DISPLAY a process of this user was started with, empty when unknown.
 std::string process_display(std::uint32_t pid);
 bool process_alive(std::uint32_t pid);

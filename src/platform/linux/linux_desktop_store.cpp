@@ -1,15 +1,20 @@
 #include "platform/linux/linux_desktop_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/linux/desktop_process.h"
 #include "platform/linux/glib_handles.h"
 #include "platform/linux/gvfs_icon_store.h"
+#include "platform/linux/pcmanfm_icon_store.h"
 #include "platform/linux/xfdesktop_icon_store.h"
 
 namespace tavrino::platform {
@@ -110,6 +115,123 @@ GvfsDesktopTraits gnome_traits(const DetectedDesktop& detected)
     return traits;
 }
 
+// The profile pcmanfm runs with: --profile NAME, --profile=NAME or -p NAME.
+std::string pcmanfm_profile(const std::vector<std::string>& command)
+{
+    for (std::size_t i = 1; i < command.size(); ++i) {
+        const std::string& argument = command[i];
+        if ((argument == "--profile" || argument == "-p") && i + 1 < command.size())
+            return command[i + 1];
+        if (argument.rfind("--profile=", 0) == 0)
+            return argument.substr(10);
+    }
+    return {};
+}
+
+// Without a running pcmanfm to ask (its icons hidden, it ended): the
+// profile whose layout file changed last, else the one LXDE starts.
+std::string pcmanfm_profile_on_disk(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::string newest;
+    fs::file_time_type newest_time{};
+    std::error_code code;
+    for (const auto& profile : fs::directory_iterator(folder, code)) {
+        const auto time = fs::last_write_time(pcmanfm_items_file(profile.path().string(), 0), code);
+        if (!code && (newest.empty() || time > newest_time)) {
+            newest = profile.path().filename().string();
+            newest_time = time;
+        }
+    }
+    return newest.empty() ? "LXDE" : newest;
+}
+
+// The pcmanfm that draws the desktop now, 0 when none does.
+std::uint32_t pcmanfm_drawing()
+{
+    for (const std::uint32_t pid : desktop_window_processes()) {
+        if (process_name(pid) == "pcmanfm")
+            return pid;
+    }
+    return 0;
+}
+
+bool pcmanfm_showing()
+{
+    return pcmanfm_drawing() != 0;
+}
+
+bool wait_for(const std::function<bool()>& condition, int timeout_ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return true;
+}
+
+std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected)
+{
+    const std::string folder = config_folder() + "/pcmanfm";
+    std::string profile = pcmanfm_profile(detected.command);
+    if (profile.empty())
+        profile = detected.command.empty() ? pcmanfm_profile_on_disk(folder) : "default";
+    const std::string program = detected.command.empty() ? "pcmanfm" : detected.command.front();
+
+    PcmanfmPlace place;
+    place.profile_folder = folder + "/" + profile;
+    place.desktop_folder = user_desktop_folder();
+    place.libfm_config = config_folder() + "/libfm/libfm.conf";
+    if (const auto area = x11_workarea(); area && area->width > 0 && area->height > 0)
+        place.area = {area->x, area->y, area->width, area->height};
+    else if (const auto screen = x11_screen())
+        place.area = {screen->x, screen->y, screen->width, screen->height};
+
+    // The desktop starts again as it ran: same program, profile and environment.
+    struct Running {
+        std::uint32_t pid = 0;
+        std::vector<std::string> environment;
+    };
+    auto running = std::make_shared<Running>(Running{detected.pid, process_environment(detected.pid)});
+    PcmanfmDesktopControl control;
+    control.showing = pcmanfm_showing;
+    control.stop = [running, program, profile](std::string* error) {
+        if (const std::uint32_t pid = pcmanfm_drawing()) {
+            running->pid = pid;
+            running->environment = process_environment(pid);
+        }
+        std::string ignored;
+        run_command({program, "--desktop-off", "--profile", profile}, 5000, &ignored);
+        if (wait_for([] { return !pcmanfm_showing(); }, 5000))
+            return true;
+        // It does not answer on its socket: ask the process itself.
+        if (running->pid && process_alive(running->pid)) {
+            kill(static_cast<pid_t>(running->pid), SIGTERM);
+            wait_for_exit(running->pid, 3000);
+        }
+        if (!pcmanfm_showing())
+            return true;
+        if (error)
+            *error = "pcmanfm does not take its desktop off the screen";
+        return false;
+    };
+    control.start = [running, program, profile](std::string* error) {
+        const std::vector<std::string> start{program, "--desktop", "--profile", profile};
+        if (!spawn_detached(start, error, running->environment.empty() ? nullptr : &running->environment))
+            return false;
+        if (!wait_for(pcmanfm_showing, 10000)) {
+            if (error)
+                *error = "pcmanfm did not show its desktop again within 10 seconds";
+            return false;
+        }
+        running->pid = pcmanfm_drawing();
+        return true;
+    };
+    return std::make_unique<PcmanfmIconStore>(place, control);
+}
+
 } // namespace
 
 std::unique_ptr<DesktopStore> make_linux_desktop_store(const DetectedDesktop& detected)
@@ -132,6 +254,8 @@ std::unique_ptr<DesktopStore> make_linux_desktop_store(const DetectedDesktop& de
         }
         return std::make_unique<XfdesktopIconStore>(place, std::make_unique<XfdesktopKeyFileLayout>());
     }
+    case LinuxDesktop::Pcmanfm:
+        return make_pcmanfm_store(detected);
     }
     return nullptr;
 }

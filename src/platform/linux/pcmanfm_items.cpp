@@ -271,6 +271,20 @@ std::string write_pcmanfm_items(PcmanfmFlavour flavour, const std::string& origi
     return out;
 }
 
+std::string pcmanfm_desktop_setting(const std::string& text, const std::string& key)
+{
+    for (const Group& group : groups_of(text)) {
+        if (!group.has_header || group.header != "*")
+            continue;
+        for (const std::string& line : group.lines) {
+            const auto equals = line.find('=');
+            if (equals != std::string::npos && trimmed(line.substr(0, equals)) == key)
+                return trimmed(line.substr(equals + 1));
+        }
+    }
+    return {};
+}
+
 std::string pcmanfm_items_file(const std::string& profile_folder, int screen)
 {
     return profile_folder + "/desktop-items-" + std::to_string(screen) + ".conf";

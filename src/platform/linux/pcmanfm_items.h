@@ -47,6 +47,10 @@ std::string pcmanfm_item_name(PcmanfmFlavour flavour, const std::string& group);
 // Whether the desktop reads a place for `name` back from its file.
 bool pcmanfm_can_place(PcmanfmFlavour flavour, const std::string& name);
 
+// A setting of the desktop's own group "[*]" of pcmanfm's file ("sort",
+// "desktop_font", "show_trash"), empty when the file has none.
+std::string pcmanfm_desktop_setting(const std::string& text, const std::string& key);
+
 // desktop-items-<screen>.conf in `profile_folder`.
 std::string pcmanfm_items_file(const std::string& profile_folder, int screen);
 

@@ -4,11 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/text_file.h"
 #include "platform/linux/xfconf_client.h"
 
 namespace tavrino::platform {
@@ -28,40 +27,6 @@ constexpr int kScreenMargin = 8;  // xfdesktop keeps this much free at each edge
 const char* const kTrashName = "Trash/";
 const char* const kFileSystemName = "File System/";
 const char* const kHomeName = "Home/";
-
-std::optional<std::string> read_text(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool replace_file(const fs::path& path, const std::string& text, std::string* error)
-{
-    const fs::path temporary = path.string() + ".tavrino-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            if (error)
-                *error = "cannot write " + temporary.string();
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code code;
-    fs::rename(temporary, path, code);
-    if (code) {
-        if (error)
-            *error = "cannot replace " + path.string() + ": " + code.message();
-        fs::remove(temporary, code);
-        return false;
-    }
-    return true;
-}
 
 const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
 {
@@ -152,7 +117,7 @@ std::optional<DesktopModel> XfdesktopIconStore::load(std::string* error)
     if (!path)
         return std::nullopt;
     const auto size = xfdesktop_layout_size(fs::path(*path).filename().string());
-    const auto text = read_text(*path);
+    const auto text = read_text_file(*path);
     if (!size || !text) {
         if (error)
             *error = "cannot read the xfdesktop icon layout " + *path;
@@ -199,8 +164,8 @@ bool XfdesktopIconStore::save(const DesktopModel& desktop, std::string* error)
     bool ok = true;
     if (!moved.empty()) {
         const auto path = layout_path(error);
-        const auto original = path ? read_text(*path) : std::nullopt;
-        if (!path || !original || !replace_file(*path, format_->write(*original, moved), error)) {
+        const auto original = path ? read_text_file(*path) : std::nullopt;
+        if (!path || !original || !replace_text_file(*path, format_->write(*original, moved), error)) {
             if (error && error->empty())
                 *error = "cannot read the xfdesktop icon layout";
             last_ = desktop;

@@ -1,0 +1,251 @@
+#include "platform/linux/pcmanfm_arrangement.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "platform/linux/glib_handles.h"
+
+namespace tavrino::platform {
+namespace {
+
+constexpr int kLabelWidth = 104;  // the desktop's text box, before its 4-pixel border
+constexpr int kPadding = 6;
+constexpr int kSpacing = 2;
+constexpr int kMargin = 2;
+constexpr int kSansLine = 23;     // ascent + descent of "Sans 12" on the desktop, measured
+constexpr double kCharacterWidth = 0.4;  // of a line's height, for an average character
+constexpr int kMaxSteps = 100000;  // a bound no real desktop reaches
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool overlaps(const Rect& other) const
+    {
+        return width > 0 && height > 0 && other.width > 0 && other.height > 0 && x < other.x + other.width
+               && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+};
+
+struct Label {
+    int width = 0;
+    int lines = 1;
+};
+
+Label label_of(const std::string& text, const PcmanfmMetrics& metrics)
+{
+    const auto characters = g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)
+                                ? g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size()))
+                                : static_cast<glong>(text.size());
+    const double width = std::ceil(static_cast<double>(characters) * kCharacterWidth * metrics.line_height);
+    Label label;
+    label.lines = width > kLabelWidth ? 2 : 1;
+    label.width = std::min(kLabelWidth, static_cast<int>(width));
+    return label;
+}
+
+// The icon and the label of an icon whose cell starts at (x, y).
+struct Shape {
+    Rect icon;
+    Rect text;
+    int height = 0;  // what must fit above the bottom of the work area
+};
+
+Shape shape_at(int x, int y, const Label& label, const PcmanfmMetrics& metrics)
+{
+    Shape shape;
+    const int cell_width = metrics.cell_width();
+    shape.icon = {x + (cell_width - metrics.icon_size) / 2, y + kPadding, metrics.icon_size,
+                  metrics.icon_size + kSpacing};
+    const int text_height = label.lines * metrics.line_height + 4;
+    shape.text = {x + (cell_width - label.width - 4) / 2, shape.icon.y + shape.icon.height, label.width + 4,
+                  text_height};
+    shape.height = shape.icon.height + text_height;
+    return shape;
+}
+
+std::string collate_key(const std::string& label)
+{
+    GCharPtr folded(g_utf8_casefold(label.c_str(), -1));
+    GCharPtr key(g_utf8_collate_key_for_filename(folded.get(), -1));
+    return key.get();
+}
+
+const char* extension_of(const std::string& label)
+{
+    const char* dot = std::strrchr(label.c_str(), '.');
+    return dot == label.c_str() ? nullptr : dot;
+}
+
+// <0, 0 or >0 as the desktop orders two entries.
+int compare(const PcmanfmEntry& a, const PcmanfmEntry& b, const PcmanfmSort& sort,
+            std::map<std::string, std::string>& keys)
+{
+    if (sort.folders_first && a.folder != b.folder)
+        return a.folder ? -1 : 1;
+    if (a.trash != b.trash)
+        return a.trash ? -1 : 1;
+    int result = 0;
+    switch (sort.column) {
+    case PcmanfmSort::Column::Unsorted:
+        return 0;
+    case PcmanfmSort::Column::Mtime:
+        result = a.mtime < b.mtime ? -1 : a.mtime > b.mtime ? 1 : 0;
+        break;
+    case PcmanfmSort::Column::Size:
+        result = a.size < b.size ? -1 : a.size > b.size ? 1 : 0;
+        break;
+    case PcmanfmSort::Column::Extension: {
+        const char* first = extension_of(a.label);
+        const char* second = extension_of(b.label);
+        result = !first ? (second ? -1 : 0) : !second ? 1 : std::strcmp(first, second);
+        break;
+    }
+    case PcmanfmSort::Column::Name:
+        break;
+    }
+    if (result == 0) {
+        if (sort.case_sensitive) {
+            result = a.label.compare(b.label);
+        } else {
+            auto key = [&](const std::string& label) -> const std::string& {
+                auto found = keys.find(label);
+                if (found == keys.end())
+                    found = keys.emplace(label, collate_key(label)).first;
+                return found->second;
+            };
+            result = key(a.label).compare(key(b.label));
+        }
+    }
+    return sort.ascending ? result : -result;
+}
+
+} // namespace
+
+int PcmanfmMetrics::cell_width() const
+{
+    return std::max(kLabelWidth + 4, icon_size) + 2 * kPadding;
+}
+
+int PcmanfmMetrics::cell_height() const
+{
+    return icon_size + kSpacing + 2 * line_height + 4 + 2 * kPadding;
+}
+
+PcmanfmSort pcmanfm_sort(const std::string& setting)
+{
+    PcmanfmSort sort;
+    std::stringstream parts(setting);
+    std::string part;
+    while (std::getline(parts, part, ';')) {
+        if (part == "name")
+            sort.column = PcmanfmSort::Column::Name;
+        else if (part == "mtime")
+            sort.column = PcmanfmSort::Column::Mtime;
+        else if (part == "size")
+            sort.column = PcmanfmSort::Column::Size;
+        else if (part == "ext")
+            sort.column = PcmanfmSort::Column::Extension;
+        else if (part == "unsorted")
+            sort.column = PcmanfmSort::Column::Unsorted;
+        else if (part == "ascending")
+            sort.ascending = true;
+        else if (part == "descending")
+            sort.ascending = false;
+        else if (part == "mingle")
+            sort.folders_first = false;
+        else if (part == "case")
+            sort.case_sensitive = true;
+    }
+    return sort;
+}
+
+PcmanfmMetrics pcmanfm_metrics(int icon_size, const std::string& desktop_font)
+{
+    PcmanfmMetrics metrics;
+    if (icon_size > 0)
+        metrics.icon_size = icon_size;
+    // A Pango font description ends in its size: "Sans Bold 12", "Sans 16px".
+    const auto space = desktop_font.find_last_of(' ');
+    std::string size = space == std::string::npos ? desktop_font : desktop_font.substr(space + 1);
+    const bool pixels = size.size() > 2 && size.compare(size.size() - 2, 2, "px") == 0;
+    if (pixels)
+        size.resize(size.size() - 2);
+    char* end = nullptr;
+    const double value = std::strtod(size.c_str(), &end);
+    if (end != size.c_str() && *end == '\0' && value > 0 && value < 500) {
+        const double points = pixels ? value * 0.75 : value;  // at 96 dots per inch
+        metrics.line_height = std::max(1, static_cast<int>(std::lround(kSansLine * points / 12.0)));
+    }
+    return metrics;
+}
+
+std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries,
+                                               const std::vector<PcmanfmItem>& placed, const PcmanfmSort& sort,
+                                               const PcmanfmMetrics& metrics, const PcmanfmArea& area)
+{
+    std::map<std::string, std::string> keys;
+    std::stable_sort(entries.begin(), entries.end(), [&](const PcmanfmEntry& a, const PcmanfmEntry& b) {
+        return compare(a, b, sort, keys) < 0;
+    });
+
+    std::map<std::string, const PcmanfmItem*> place_of;
+    for (const auto& item : placed)
+        place_of.emplace(item.name, &item);
+    // What the icons with a place of their own cover: their icon and label.
+    std::vector<Rect> taken;
+    for (const auto& entry : entries) {
+        const auto found = place_of.find(entry.name);
+        if (found == place_of.end())
+            continue;
+        const Shape shape = shape_at(found->second->x, found->second->y, label_of(entry.label, metrics), metrics);
+        const int left = std::min(shape.icon.x, shape.text.x);
+        const int right = std::max(shape.icon.x + shape.icon.width, shape.text.x + shape.text.width);
+        taken.push_back({left, shape.icon.y, right - left, shape.text.y + shape.text.height - shape.icon.y});
+    }
+    auto occupied = [&](const Shape& shape) {
+        return std::any_of(taken.begin(), taken.end(), [&](const Rect& rect) {
+            return rect.overlaps(shape.icon) || rect.overlaps(shape.text);
+        });
+    };
+
+    std::vector<PcmanfmItem> items;
+    const int bottom = area.height - kMargin;
+    int x = kMargin;
+    int y = kMargin;
+    for (const auto& entry : entries) {
+        const auto found = place_of.find(entry.name);
+        if (found != place_of.end()) {
+            items.push_back(*found->second);
+            continue;
+        }
+        const Label label = label_of(entry.label, metrics);
+        int cell_x = 0;
+        int cell_y = 0;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            cell_x = area.x + x;
+            cell_y = area.y + y;
+            const Shape shape = shape_at(cell_x, cell_y, label, metrics);
+            if (cell_y + shape.height > bottom && y > kMargin) {
+                x += metrics.cell_width();
+                y = kMargin;
+                continue;
+            }
+            while (area.y + y < cell_y + shape.height)
+                y += metrics.cell_height();
+            if (!occupied(shape))
+                break;
+        }
+        items.push_back({entry.name, cell_x, cell_y});
+    }
+    return items;
+}
+
+} // namespace tavrino::platform

@@ -1,0 +1,214 @@
+#include "platform/linux/pcmanfm_icon_store.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include "platform/utf16_text.h"
+#include "platform/linux/glib_handles.h"
+#include "platform/linux/text_file.h"
+
+namespace tavrino::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTrashItem = "trash:///";
+constexpr const char* kTrashName = "Trash/";  // no file has a '/' in its name
+constexpr int kDefaultIconSize = 48;
+
+// libfm's "big" icon size, which the desktop draws.
+int icon_size(const std::string& libfm_config)
+{
+    GKeyFilePtr file(g_key_file_new());
+    for (const std::string& path : {libfm_config, std::string("/etc/xdg/libfm/libfm.conf")}) {
+        if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
+            continue;
+        GError* failure = nullptr;
+        const int size = g_key_file_get_integer(file.get(), "ui", "big_icon_size", &failure);
+        if (!failure && size > 0)
+            return size;
+        if (failure)
+            g_error_free(failure);
+    }
+    return kDefaultIconSize;
+}
+
+// A launcher shows its Name=, every other file its name.
+std::string label_of(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    if (path.extension() == ".desktop") {
+        GKeyFilePtr file(g_key_file_new());
+        if (g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) {
+            GCharPtr shown(g_key_file_get_locale_string(file.get(), "Desktop Entry", "Name", nullptr, nullptr));
+            if (shown && *shown.get())
+                return shown.get();
+        }
+    }
+    GCharPtr shown(g_filename_display_name(name.c_str()));
+    return shown.get();
+}
+
+const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
+{
+    for (const auto& icon : desktop.icons) {
+        if (icon.name == name)
+            return &icon;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PcmanfmIconStore::PcmanfmIconStore(PcmanfmPlace place, PcmanfmDesktopControl control)
+    : place_(std::move(place)), control_(std::move(control))
+{
+}
+
+std::string PcmanfmIconStore::describe() const
+{
+    return "LXDE (pcmanfm) icons in " + items_path();
+}
+
+bool PcmanfmIconStore::changed()
+{
+    // pcmanfm writes its file within a second of every drop; reading it is cheap.
+    return true;
+}
+
+std::string PcmanfmIconStore::name_of(const std::string& item)
+{
+    return item == kTrashItem ? kTrashName : item;
+}
+
+std::string PcmanfmIconStore::item_of(const std::string& name)
+{
+    return name == kTrashName ? kTrashItem : name;
+}
+
+std::string PcmanfmIconStore::items_path() const
+{
+    return pcmanfm_items_file(place_.profile_folder, place_.screen);
+}
+
+std::vector<PcmanfmEntry> PcmanfmIconStore::desktop_entries(bool with_trash) const
+{
+    std::vector<PcmanfmEntry> entries;
+    if (with_trash)
+        entries.push_back({kTrashItem, "Trash", true, true, 0, 0});
+    std::error_code code;
+    for (const auto& file : fs::directory_iterator(place_.desktop_folder, code)) {
+        const std::string name = file.path().filename().string();
+        // Hidden files and backups ("notes.txt~") are not shown.
+        if (name.empty() || name.front() == '.' || name.back() == '~')
+            continue;
+        struct stat info {};
+        if (stat(file.path().c_str(), &info) != 0 && lstat(file.path().c_str(), &info) != 0)
+            continue;
+        entries.push_back({name, label_of(file.path()), S_ISDIR(info.st_mode), false,
+                           static_cast<std::int64_t>(info.st_mtime), static_cast<std::int64_t>(info.st_size)});
+    }
+    return entries;
+}
+
+std::optional<DesktopModel> PcmanfmIconStore::load(std::string* error)
+{
+    const std::string text = read_text_file(items_path()).value_or(std::string());
+    std::error_code code;
+    if (!fs::is_directory(place_.desktop_folder, code)) {
+        if (error)
+            *error = "the desktop folder " + place_.desktop_folder + " does not exist";
+        return std::nullopt;
+    }
+    const auto entries = desktop_entries(pcmanfm_desktop_setting(text, "show_trash") != "0");
+    const auto metrics = pcmanfm_metrics(icon_size(place_.libfm_config), pcmanfm_desktop_setting(text, "desktop_font"));
+    const auto items = arrange_pcmanfm_items(entries, read_pcmanfm_items(PcmanfmFlavour::Gtk, text),
+                                             pcmanfm_sort(pcmanfm_desktop_setting(text, "sort")), metrics, place_.area);
+    DesktopModel desktop;
+    for (const auto& item : items) {
+        if (const auto name = utf8_to_utf16(name_of(item.name)))
+            desktop.icons.push_back({*name, item.x, item.y});
+    }
+    desktop.icons_visible = control_.showing ? control_.showing() : true;
+    last_ = desktop;
+    return desktop;
+}
+
+bool PcmanfmIconStore::write_places(const DesktopModel& desktop, std::string* error)
+{
+    // Read again now that the desktop is off the screen: a place the user
+    // gave an icon since the last load is kept unless this change moves it.
+    const std::string text = read_text_file(items_path()).value_or(std::string());
+    std::map<std::string, PcmanfmItem> current;
+    for (auto& item : read_pcmanfm_items(PcmanfmFlavour::Gtk, text))
+        current[item.name] = item;
+    std::vector<PcmanfmItem> items;
+    for (const auto& icon : desktop.icons) {
+        const std::string item = item_of(utf16_to_utf8(icon.name));
+        const DesktopIcon* before = find_icon(last_, icon.name);
+        const bool moved = !before || before->x != icon.x || before->y != icon.y;
+        const auto kept = current.find(item);
+        if (!moved && kept != current.end())
+            items.push_back(kept->second);
+        else
+            items.push_back({item, icon.x, icon.y});
+        if (kept != current.end())
+            current.erase(kept);
+    }
+    for (auto& [name, item] : current)
+        items.push_back(item);  // an icon that came since: its place stays
+
+    std::error_code code;
+    fs::create_directories(place_.profile_folder, code);
+    return replace_text_file(items_path(), write_pcmanfm_items(PcmanfmFlavour::Gtk, text, items), error);
+}
+
+bool PcmanfmIconStore::save(const DesktopModel& desktop, std::string* error)
+{
+    bool moves = false;
+    for (const auto& icon : desktop.icons) {
+        const DesktopIcon* before = find_icon(last_, icon.name);
+        moves = moves || !before || before->x != icon.x || before->y != icon.y;
+    }
+    const bool showing = control_.showing && control_.showing();
+    bool ok = true;
+    if (!moves) {
+        if (desktop.icons_visible && !showing) {
+            ok = control_.start(error);
+            if (ok)
+                report("pcmanfm started again: its desktop shows the icons");
+        } else if (!desktop.icons_visible && showing) {
+            ok = control_.stop(error);
+            if (ok)
+                report("pcmanfm's desktop taken off the screen to hide the icons");
+        }
+        if (ok)
+            last_ = desktop;
+        return ok;
+    }
+
+    const auto off = Clock::now();
+    if (showing && !control_.stop(error))
+        return false;
+    ok = write_places(desktop, error);
+    if (desktop.icons_visible) {
+        std::string start_error;
+        if (!control_.start(&start_error)) {
+            if (error && ok)
+                *error = start_error;
+            return false;
+        }
+        const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - off).count();
+        report(std::string(showing ? "pcmanfm restarted" : "pcmanfm started") + " to read " + std::to_string(desktop.icons.size()) + " icon places from "
+               + items_path() + "; its icons were gone for " + std::to_string(gone) + " ms");
+    }
+    if (ok)
+        last_ = desktop;
+    return ok;
+}
+
+} // namespace tavrino::platform
