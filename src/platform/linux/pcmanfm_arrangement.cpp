@@ -14,7 +14,8 @@
 namespace tavrino::platform {
 namespace {
 
-constexpr int kLabelWidth = 104;  // the desktop's text box, before its 4-pixel border
+constexpr int kTextWidth = 100;   // where the desktop wraps a label
+constexpr int kTextBorder = 4;    // drawn around the label
 constexpr int kPadding = 6;
 constexpr int kSpacing = 2;
 constexpr int kMargin = 2;
@@ -46,8 +47,8 @@ Label label_of(const std::string& text, const PcmanfmMetrics& metrics)
                                 : static_cast<glong>(text.size());
     const double width = std::ceil(static_cast<double>(characters) * kCharacterWidth * metrics.line_height);
     Label label;
-    label.lines = width > kLabelWidth ? 2 : 1;
-    label.width = std::min(kLabelWidth, static_cast<int>(width));
+    label.lines = width > kTextWidth ? 2 : 1;
+    label.width = std::min(kTextWidth, static_cast<int>(width));
     return label;
 }
 
@@ -64,9 +65,9 @@ Shape shape_at(int x, int y, const Label& label, const PcmanfmMetrics& metrics)
     const int cell_width = metrics.cell_width();
     shape.icon = {x + (cell_width - metrics.icon_size) / 2, y + kPadding, metrics.icon_size,
                   metrics.icon_size + kSpacing};
-    const int text_height = label.lines * metrics.line_height + 4;
-    shape.text = {x + (cell_width - label.width - 4) / 2, shape.icon.y + shape.icon.height, label.width + 4,
-                  text_height};
+    const int text_height = label.lines * metrics.line_height + kTextBorder;
+    shape.text = {x + (cell_width - label.width - kTextBorder) / 2, shape.icon.y + shape.icon.height,
+                  label.width + kTextBorder, text_height};
     shape.height = shape.icon.height + text_height;
     return shape;
 }
@@ -131,12 +132,12 @@ int compare(const PcmanfmEntry& a, const PcmanfmEntry& b, const PcmanfmSort& sor
 
 int PcmanfmMetrics::cell_width() const
 {
-    return std::max(kLabelWidth + 4, icon_size) + 2 * kPadding;
+    return std::max(kTextWidth + kTextBorder, icon_size) + 2 * kPadding;
 }
 
 int PcmanfmMetrics::cell_height() const
 {
-    return icon_size + kSpacing + 2 * line_height + 4 + 2 * kPadding;
+    return icon_size + kSpacing + 2 * line_height + kTextBorder + 2 * kPadding;
 }
 
 PcmanfmSort pcmanfm_sort(const std::string& setting)

@@ -8,7 +8,7 @@
 //   the trash first of all folders, then the desktop's sort column (by
 //   default the time of the last change, in whole seconds), ties by the
 //   label the way GLib collates file names.
-// - Cells: (max(104, icon) + 12) wide and (icon + 2 + 2 label lines + 4 +
+// - Cells: (max(100 + 4, icon) + 12) wide and (icon + 2 + 2 label lines + 4 +
 //   12) high, where a label line is the desktop font's ascent plus descent
 //   (23 pixels for pcmanfm's "Sans 12"; other sizes in proportion).
 // - Column by column from 2 pixels inside the work area's corner, a new
@@ -16,7 +16,7 @@
 //   skipping every place an icon with a place of its own overlaps.
 //
 // Labels are measured by estimate (a character is 0.4 of a line high wide,
-// labels wrap onto a second line at 104 pixels): that decides only whether
+// labels wrap onto a second line at 100 pixels): that decides only whether
 // the last icon of a column still fits and how wide a placed icon's label
 // reaches. Right-to-left desktops (columns from the right) are not followed.
 #include <cstdint>
