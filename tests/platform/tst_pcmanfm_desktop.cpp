@@ -79,13 +79,16 @@ private slots:
         QTest::newRow("by name") << "name;ascending;" << QStringList{"trash:///", "Zeta", "a.txt", "b.txt"};
         QTest::newRow("by size") << "size;ascending;" << QStringList{"trash:///", "Zeta", "a.txt", "b.txt"};
         QTest::newRow("by size, mingled, largest first") << "size;descending;mingle;" << QStringList{"trash:///", "b.txt", "a.txt", "Zeta"};
+        QTest::newRow("by size, the same size by name") << "size;ascending;mingle;" << QStringList{"trash:///", "a.txt", "b.txt", "Zeta"};
     }
 
     void order()
     {
         QFETCH(QString, sort);
         QFETCH(QStringList, order);
-        const std::vector<PcmanfmEntry> entries{file("b.txt", 1, 30), folder("Zeta", 9), file("a.txt", 2, 10), trash()};
+        std::vector<PcmanfmEntry> entries{file("b.txt", 1, 30), folder("Zeta", 9), file("a.txt", 2, 10), trash()};
+        if (QByteArray(QTest::currentDataTag()).contains("same size"))
+            entries[0].size = entries[2].size = 0;  // as the folder's
         const auto items = arrange_pcmanfm_items(entries, {}, pcmanfm_sort(sort.toStdString()), PcmanfmMetrics{},
                                                  {0, 0, 1280, 800});
         QCOMPARE(names_of(items), order);
@@ -124,7 +127,7 @@ private slots:
         // Measured on pcmanfm 1.3.2: 48-pixel icons and "Sans 12" give cells 116 x 112.
         QTest::newRow("pcmanfm's own") << "Sans 12" << 48 << 23 << 116 << 112;
         QTest::newRow("twice the points") << "Sans 24" << 48 << 46 << 116 << 158;
-        QTest::newRow("in pixels") << "Sans Bold 16px" << 48 << 23 << 116 << 112;
+        QTest::newRow("in pixels") << "Sans Bold 32px" << 48 << 46 << 116 << 158;
         QTest::newRow("no size") << "Sans Bold" << 48 << 23 << 116 << 112;
         QTest::newRow("nonsense size") << "Sans 12pt" << 48 << 23 << 116 << 112;
         QTest::newRow("icons wider than a label") << "Sans 12" << 128 << 23 << 140 << 192;
@@ -194,6 +197,15 @@ private slots:
         // Its picture starts at 156 and its label ends at 233: it reaches one
         // pixel into the third cell's picture (from 232) as well.
         QTest::newRow("between two cells") << QPoint(2, 150) << QPoint(2, 2) << QPoint(2, 338);
+        // One pixel higher its label ends where the third cell's picture starts: touching is no overlap.
+        QTest::newRow("touching the third cell") << QPoint(2, 149) << QPoint(2, 2) << QPoint(2, 226);
+        // Beside the column: its picture (from x + 34) touches the column's
+        // picture (ending at 2 + 34 + 48 = 84) at 50, overlaps it at 49.
+        QTest::newRow("touching the column") << QPoint(50, 114) << QPoint(2, 2) << QPoint(2, 114);
+        QTest::newRow("overlapping the column") << QPoint(49, 114) << QPoint(2, 2) << QPoint(2, 226);
+        // Its label (30 characters: two lines 100 pixels wide, from x + 6)
+        // reaches over the column's picture; its own picture does not.
+        QTest::newRow("a wide label beside the column") << QPoint(60, 114) << QPoint(2, 2) << QPoint(2, 226);
         QTest::newRow("far away") << QPoint(900, 400) << QPoint(2, 2) << QPoint(2, 114);
         QTest::newRow("on the first cell") << QPoint(2, 2) << QPoint(2, 114) << QPoint(2, 226);
     }
@@ -203,7 +215,9 @@ private slots:
         QFETCH(QPoint, placed);
         QFETCH(QPoint, a);
         QFETCH(QPoint, b);
-        const std::vector<PcmanfmEntry> entries{file("a", 1), file("b", 2), file("p", 3)};
+        std::vector<PcmanfmEntry> entries{file("a", 1), file("b", 2), file("p", 3)};
+        if (QByteArray(QTest::currentDataTag()).contains("wide label"))
+            entries[2].label = std::string(30, 'w');
         const std::vector<PcmanfmItem> places{{"p", placed.x(), placed.y()}, {"gone.txt", 600, 600}};
         const auto items = arrange_pcmanfm_items(entries, places, PcmanfmSort{}, PcmanfmMetrics{}, {0, 0, 1280, 800});
         const Places expected{{"a", {a.x(), a.y()}}, {"b", {b.x(), b.y()}}, {"p", {placed.x(), placed.y()}}};
@@ -220,6 +234,7 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::newRow("two lines, room to 798") << "a rather long name.txt" << 800 << 2;
         QTest::newRow("two lines, room to 768") << "a rather long name.txt" << 770 << 118;
+        QTest::newRow("two lines, room to 790") << "a rather long name.txt" << 792 << 2;
         QTest::newRow("one line, room to 768") << "short.txt" << 770 << 2;
         QTest::newRow("one line, room to 750") << "short.txt" << 752 << 118;
     }
@@ -271,6 +286,21 @@ private slots:
                                              {"zz.desktop", {2, 338}}, {"b.txt", {2, 450}}}));
         QCOMPARE(order_of(*desktop), (QStringList{"Trash/", "Docs", "a.txt", "zz.desktop", "b.txt"}));
         QCOMPARE(stops_ + starts_, 0);
+    }
+
+    // A link to a folder is a folder; a link to nothing is still an icon.
+    void links_count_as_what_they_point_to()
+    {
+        QVERIFY(QFile::link(home_->path(), desktop(QStringLiteral("home link"))));
+        QVERIFY(QFile::link(home_->path() + QStringLiteral("/nowhere"), desktop(QStringLiteral("broken link"))));
+        auto store = make_store();
+        const auto desktop = store->load(nullptr);
+        QVERIFY(desktop.has_value());
+        // The links are the newest entries: the folder link comes among the
+        // folders, the broken link last of all.
+        const QStringList order = order_of(*desktop);
+        QCOMPARE(order.mid(0, 3), (QStringList{"Trash/", "Docs", "home link"}));
+        QCOMPARE(order.last(), QStringLiteral("broken link"));
     }
 
     void the_trash_only_when_shown()
@@ -330,6 +360,8 @@ private slots:
     {
         auto store = make_store();
         auto desktop = *store->load(nullptr);
+        QVERIFY(store->save(desktop, nullptr));  // nothing changed: the desktop is left alone
+        QCOMPARE(stops_ + starts_, 0);
         desktop.icons_visible = false;
         QVERIFY(store->save(desktop, nullptr));
         QCOMPARE(stops_, 1);
