@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <iostream>
+
 #include "core/engine/desktop_visibility.h"
 #include "core/engine/icon_layout_manager.h"
 #include "core/os/native_shell.h"
@@ -23,6 +25,9 @@ class TestLinuxDesktopLive : public QObject {
     Q_OBJECT
 
 private:
+    // What the program would log, so that a failure says why.
+    static void print_line(const QString& line) { std::cerr << line.toStdString() << std::endl; }
+
     static QString backup_dir() { return qEnvironmentVariable("TAVRINO_LIVE_BACKUPS"); }
 
     static bool shown_now()
@@ -76,7 +81,7 @@ private slots:
     {
         QVERIFY(shown_now());
         DesktopVisibilityManager visibility(native_shell());
-        QVERIFY(visibility.hide_icons());
+        QVERIFY(visibility.hide_icons(print_line));
         QVERIFY(!shown_now());
     }
 
@@ -84,7 +89,7 @@ private slots:
     {
         QVERIFY(!shown_now());
         DesktopVisibilityManager visibility(native_shell());
-        QVERIFY(visibility.show_icons());
+        QVERIFY(visibility.show_icons(print_line));
         QVERIFY(shown_now());
     }
 };

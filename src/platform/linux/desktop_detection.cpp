@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/linux/desktop_process.h"
+#include "platform/linux/gnome_extensions.h"
 
 namespace tavrino::platform {
 namespace {
@@ -259,6 +260,14 @@ std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes)
         const std::uint32_t pid = find_process("pcmanfm");
         note("pcmanfm draws no desktop window (its icons are hidden)");
         return DetectedDesktop{*hinted, pid, pid ? process_command(pid) : std::vector<std::string>{}};
+    }
+    if (hinted && *hinted == LinuxDesktop::GnomeDesktopIcons && !saw_desktop_window) {
+        // The extension switched off (its icons hidden) draws nothing; the shell still knows it.
+        std::string ignored;
+        if (gnome_extension_enabled(kGnomeDesktopIconsExtension, &ignored).has_value()) {
+            note("the desktop-icons extension draws no desktop window (its icons are hidden)");
+            return DetectedDesktop{*hinted, 0, {}};
+        }
     }
     if (hinted && (saw_desktop_window || *hinted == LinuxDesktop::Caja)) {
         note("XDG_CURRENT_DESKTOP names " + desktop_title(*hinted));

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/gio_deadline.h"
 #include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
@@ -51,6 +52,45 @@ GObjectPtr<GSettings> open_settings(const std::string& schema_id)
     return settings;
 }
 
+// How long gvfs may take for one folder's or file's metadata.
+constexpr int kMetadataTimeoutMs = 5000;
+
+GObjectPtr<GFile> file_at(const std::string& location)
+{
+    if (!location.empty() && location.front() == '/')
+        return GObjectPtr<GFile>(g_file_new_for_path(location.c_str()));
+    return GObjectPtr<GFile>(g_file_new_for_uri(location.c_str()));
+}
+
+bool setting_true(const std::string& schema, const std::string& key, bool otherwise)
+{
+    auto settings = open_settings(schema);
+    if (!settings || key.empty())
+        return otherwise;
+    GSettingsSchema* found = nullptr;
+    g_object_get(settings.get(), "settings-schema", &found, nullptr);
+    const bool has_key = found && g_settings_schema_has_key(found, key.c_str());
+    if (found)
+        g_settings_schema_unref(found);
+    return has_key ? g_settings_get_boolean(settings.get(), key.c_str()) : otherwise;
+}
+
+// Sets metadata on `file`, waiting at most kMetadataTimeoutMs for gvfs.
+bool set_metadata(GFile* file, const std::string& attribute, const std::string& value, const std::string& shown,
+                  std::string* error)
+{
+    GioDeadline deadline(kMetadataTimeoutMs);
+    GError* raw_error = nullptr;
+    if (g_file_set_attribute_string(file, attribute.c_str(), value.c_str(), G_FILE_QUERY_INFO_NONE,
+                                    deadline.cancellable(), &raw_error))
+        return true;
+    GErrorPtr set_error(raw_error);
+    if (error)
+        *error = "cannot store the position of " + shown + ": "
+                 + (deadline.expired() ? deadline.expired_text("gvfs") : error_text(set_error.get()));
+    return false;
+}
+
 } // namespace
 
 std::string user_desktop_folder()
@@ -83,18 +123,28 @@ std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
     DesktopModel desktop;
     const std::string attribute = "metadata::" + traits_.metadata_key;
     GObjectPtr<GFile> folder(g_file_new_for_path(desktop_folder_.c_str()));
+    GioDeadline deadline(kMetadataTimeoutMs);
     GError* raw_error = nullptr;
     GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
-        folder.get(), ("standard::name,standard::is-hidden," + attribute).c_str(), G_FILE_QUERY_INFO_NONE, nullptr,
-        &raw_error));
+        folder.get(), ("standard::name,standard::is-hidden," + attribute).c_str(), G_FILE_QUERY_INFO_NONE,
+        deadline.cancellable(), &raw_error));
     GErrorPtr enumerate_error(raw_error);
     if (!entries) {
         if (error)
-            *error = "cannot read the desktop folder " + desktop_folder_ + ": " + error_text(enumerate_error.get());
+            *error = "cannot read the desktop folder " + desktop_folder_ + ": "
+                     + (deadline.expired() ? deadline.expired_text("gvfs") : error_text(enumerate_error.get()));
         return std::nullopt;
     }
     while (true) {
-        GFileInfo* raw_info = g_file_enumerator_next_file(entries.get(), nullptr, nullptr);
+        GError* next_error = nullptr;
+        GFileInfo* raw_info = g_file_enumerator_next_file(entries.get(), deadline.cancellable(), &next_error);
+        if (next_error) {
+            GErrorPtr failure(next_error);
+            if (error)
+                *error = "cannot read the desktop folder " + desktop_folder_ + ": "
+                         + (deadline.expired() ? deadline.expired_text("gvfs") : error_text(failure.get()));
+            return std::nullopt;
+        }
         if (!raw_info)
             break;
         GObjectPtr<GFileInfo> info(raw_info);
@@ -121,11 +171,35 @@ std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
             }
         }
     }
+    for (const auto& special : traits_.special_files) {
+        if (!setting_true(traits_.special_files_schema, special.shown_key, true))
+            continue;
+        GObjectPtr<GFile> file = file_at(special.location);
+        GioDeadline special_deadline(kMetadataTimeoutMs);
+        GError* query_error = nullptr;
+        GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), attribute.c_str(), G_FILE_QUERY_INFO_NONE,
+                                                     special_deadline.cancellable(), &query_error));
+        GErrorPtr failure(query_error);
+        if (!info) {
+            if (special_deadline.expired()) {
+                if (error)
+                    *error = "cannot read the position of " + special.location + ": "
+                             + special_deadline.expired_text("gvfs");
+                return std::nullopt;
+            }
+            continue;  // no such place here (no trash yet): no icon to save
+        }
+        if (const auto position = parse_position(g_file_info_get_attribute_string(info.get(), attribute.c_str())))
+            desktop.icons.push_back({*utf8_to_utf16(special.name), position->first, position->second});
+    }
     // A stable order: the list view's item indexes must not change between two reads.
     std::sort(desktop.icons.begin(), desktop.icons.end(),
               [](const DesktopIcon& a, const DesktopIcon& b) { return a.name < b.name; });
 
-    if (auto settings = open_settings(traits_.visibility_schema)) {
+    if (traits_.read_visible) {
+        // A shell that does not answer now leaves the icons counted as shown.
+        desktop.icons_visible = traits_.read_visible(nullptr).value_or(true);
+    } else if (auto settings = open_settings(traits_.visibility_schema)) {
         if (traits_.visibility_is_nemo_layout) {
             GCharPtr layout(g_settings_get_string(settings.get(), traits_.visibility_key.c_str()));
             const std::string text = layout ? layout.get() : "";
@@ -146,6 +220,7 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
     std::vector<std::string> changed_files;
     GKeyFilePtr specials;
     bool specials_changed = false;
+    bool specials_written = false;  // positions on files outside the desktop folder
     bool ok = true;
     for (const auto& icon : desktop.icons) {
         const DesktopIcon* before = find_icon(last_, icon.name);
@@ -154,6 +229,16 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
         const std::string name = utf16_to_utf8(icon.name);
         const auto special = std::find_if(traits_.special_icons.begin(), traits_.special_icons.end(),
                                           [&](const auto& entry) { return entry.second == name; });
+        const auto special_file = std::find_if(traits_.special_files.begin(), traits_.special_files.end(),
+                                               [&](const auto& entry) { return entry.name == name; });
+        if (special_file != traits_.special_files.end()) {
+            GObjectPtr<GFile> file = file_at(special_file->location);
+            if (set_metadata(file.get(), attribute, position_text(icon), special_file->location, error))
+                specials_written = true;
+            else
+                ok = false;
+            continue;
+        }
         if (special != traits_.special_icons.end()) {
             if (!specials) {
                 specials.reset(g_key_file_new());
@@ -167,16 +252,28 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
         }
         const std::string path = desktop_folder_ + "/" + name;
         GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
-        GError* raw_error = nullptr;
-        if (!g_file_set_attribute_string(file.get(), attribute.c_str(), position_text(icon).c_str(),
-                                         G_FILE_QUERY_INFO_NONE, nullptr, &raw_error)) {
-            GErrorPtr set_error(raw_error);
-            if (error)
-                *error = "cannot store the position of " + path + ": " + error_text(set_error.get());
+        if (!set_metadata(file.get(), attribute, position_text(icon), path, error)) {
             ok = false;
             continue;
         }
         changed_files.push_back(path);
+    }
+    if (specials_written && changed_files.empty()) {
+        // The desktop reads every position again when one of its files changes.
+        for (const auto& icon : desktop.icons) {
+            const std::string name = utf16_to_utf8(icon.name);
+            if (name.find('/') == std::string::npos) {
+                changed_files.push_back(desktop_folder_ + "/" + name);
+                break;
+            }
+        }
+    }
+    if ((!changed_files.empty() || specials_written) && setting_true(traits_.arranging_schema, traits_.arranging_key, false)) {
+        // Arranged icons ignore their stored positions.
+        if (auto settings = open_settings(traits_.arranging_schema)) {
+            g_settings_set_boolean(settings.get(), traits_.arranging_key.c_str(), FALSE);
+            g_settings_sync();
+        }
     }
     if (!changed_files.empty() || specials_changed) {
         if (!traits_.auto_layout_key.empty()) {
@@ -211,7 +308,10 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
             ok = false;
         }
     }
-    if (desktop.icons_visible != last_.icons_visible) {
+    if (desktop.icons_visible != last_.icons_visible && traits_.set_visible) {
+        if (!traits_.set_visible(desktop.icons_visible, error))
+            ok = false;
+    } else if (desktop.icons_visible != last_.icons_visible) {
         auto settings = open_settings(traits_.visibility_schema);
         if (!settings) {
             if (error)
@@ -229,7 +329,7 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
         }
     }
     // Hidden icons are shown again by a desktop that starts afresh and reads them then.
-    if ((!changed_files.empty() || specials_changed) && desktop.icons_visible && traits_.apply) {
+    if ((!changed_files.empty() || specials_changed || specials_written) && desktop.icons_visible && traits_.apply) {
         std::string apply_error;
         if (!traits_.apply(changed_files, &apply_error)) {
             if (error)

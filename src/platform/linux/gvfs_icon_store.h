@@ -5,7 +5,9 @@
 // (Computer, Home, Trash) live in a key file of the desktop's own.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/emulated/desktop_store.h"
 
@@ -26,6 +28,25 @@ struct GvfsDesktopTraits {
     std::string visibility_schema;
     std::string visibility_key;
     bool visibility_is_nemo_layout = false;
+    // Icons whose position is metadata of a file outside the desktop folder
+    // (GNOME's extension: the home folder, "trash:///"), each shown while the
+    // desktop's boolean `shown_key` of `special_files_schema` is true.
+    struct SpecialFile {
+        std::string name;      // "Home/"
+        std::string location;  // a path, or a URI
+        std::string shown_key; // "show-home"
+    };
+    std::vector<SpecialFile> special_files;
+    std::string special_files_schema;
+    // A boolean setting that, while true, makes the desktop arrange the icons
+    // itself and ignore stored positions (GNOME's "keep-arranged"); a restore
+    // sets it to false.
+    std::string arranging_schema;
+    std::string arranging_key;
+    // Whether the icons show, and switching them, where that is no GSettings
+    // key (GNOME: its extension on or off); empty otherwise.
+    std::function<std::optional<bool>(std::string* error)> read_visible;
+    std::function<bool(bool visible, std::string* error)> set_visible;
     // Run after the setting turned the icons on again (caja ends when they
     // are turned off and must be started again); may be empty.
     std::function<bool(std::string* error)> after_shown;

@@ -13,6 +13,7 @@
 
 #include "platform/linux/desktop_process.h"
 #include "platform/linux/glib_handles.h"
+#include "platform/linux/gnome_extensions.h"
 #include "platform/linux/gvfs_icon_store.h"
 #include "platform/linux/pcmanfm_icon_store.h"
 #include "platform/linux/xfdesktop_icon_store.h"
@@ -91,11 +92,43 @@ GvfsDesktopTraits nemo_traits(const DetectedDesktop& detected)
     return traits;
 }
 
+bool wait_for(const std::function<bool()>& condition, int timeout_ms);
+
+// The extension draws the desktop window from a gjs process of its own.
+bool gnome_desktop_drawn()
+{
+    for (const std::uint32_t pid : desktop_window_processes()) {
+        if (desktop_of_process(process_name(pid), process_command(pid)) == LinuxDesktop::GnomeDesktopIcons)
+            return true;
+    }
+    return false;
+}
+
 GvfsDesktopTraits gnome_traits(const DetectedDesktop& detected)
 {
+    constexpr const char* kExtension = kGnomeDesktopIconsExtension;
+    constexpr const char* kSettings = "org.gnome.shell.extensions.ding";
     GvfsDesktopTraits traits;
     traits.title = desktop_title(detected.desktop);
     traits.metadata_key = "nautilus-icon-position";
+    // Its Home and Trash icons keep their places on the folders themselves.
+    traits.special_files = {{"Home/", g_get_home_dir(), "show-home"}, {"Trash/", "trash:///", "show-trash"}};
+    traits.special_files_schema = kSettings;
+    traits.arranging_schema = kSettings;
+    traits.arranging_key = "keep-arranged";
+    // Switched off, the extension takes its window away and keeps every
+    // position; switched on, it draws them again.
+    traits.read_visible = [](std::string* error) { return gnome_extension_enabled(kExtension, error); };
+    traits.set_visible = [](bool visible, std::string* error) {
+        if (!set_gnome_extension_enabled(kExtension, visible, error))
+            return false;
+        if (wait_for([visible] { return gnome_desktop_drawn() == visible; }, 5000))
+            return true;
+        if (error)
+            *error = std::string("the desktop-icons extension did not ") + (visible ? "show" : "hide")
+                     + " its icons within 5 seconds";
+        return false;
+    };
     // The extension reads positions again when a file of the folder changes:
     // setting a file's times to what they are raises that event and changes nothing.
     traits.apply = [](const std::vector<std::string>& changed_files, std::string* error) {
