@@ -89,14 +89,14 @@ shot moved
 live preview TAVRINO_LIVE_POSITIONS="$work/moved.txt" TAVRINO_LIVE_WILL_MOVE=3 \
     || fail "the restore preview does not show the extension's icons"
 
-shell_pid=$(pgrep -x gnome-shell | head -n 1)
+shell_pid=$(session_pids gnome-shell | head -n 1)
 timeout 60 "$work/app/tavrino" --restore latest > "$work/restore.out" 2> "$work/restore.err" \
     || fail "tavrino --restore failed"
 back() { diff -q "$work/before.txt" <(positions) > /dev/null; }
 wait_until 50 back || fail "the metadata does not hold the old places: $(diff "$work/before.txt" <(positions) | tr '\n' ' ')"
 sleep 1.5
 shot after
-[ "$(pgrep -x gnome-shell | head -n 1)" = "$shell_pid" ] || fail "GNOME Shell was restarted"
+[ "$(session_pids gnome-shell | head -n 1)" = "$shell_pid" ] || fail "GNOME Shell was restarted"
 difference=$(compare -metric AE -fuzz 5% "$work/before-desk.png" "$work/after-desk.png" /dev/null 2>&1 || true)
 [ "${difference%% *}" -lt 2000 ] 2>/dev/null || fail "the screen after the restore differs from before ($difference pixels)"
 

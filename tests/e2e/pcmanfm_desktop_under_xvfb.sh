@@ -94,13 +94,13 @@ import -window root "$work/moved.png"
 
 live preview TAVRINO_LIVE_WILL_MOVE=3 || fail "the restore preview does not count the three dragged icons"
 
-old_pid=$(pgrep -x pcmanfm | head -n 1)
+old_pid=$(session_pids pcmanfm | head -n 1)
 timeout 60 "$work/app/tavrino" --restore latest > "$work/restore.out" 2> "$work/restore.err" \
     || fail "tavrino --restore failed"
 grep -q "pcmanfm restarted to read 7 icon places" "$work/restore.err" || fail "the log does not say pcmanfm was restarted"
 gone=$(sed -n 's/.*its icons were gone for \([0-9]*\) ms.*/\1/p' "$work/restore.err")
 wait_until 100 desktop_window_shown || fail "pcmanfm did not come back after the restore"
-new_pid=$(pgrep -x pcmanfm | head -n 1)
+new_pid=$(session_pids pcmanfm | head -n 1)
 [ "$new_pid" != "$old_pid" ] || fail "pcmanfm was not restarted"
 tr '\0' ' ' < "/proc/$new_pid/cmdline" | grep -q -- "--profile $profile" || fail "pcmanfm came back without its profile"
 sleep 1.5
@@ -123,5 +123,5 @@ import -window root "$work/shown.png"
 difference=$(compare -metric AE -fuzz 5% "$work/after.png" "$work/shown.png" /dev/null 2>&1 || true)
 [ "${difference%% *}" -lt 2000 ] 2>/dev/null || fail "the icons came back elsewhere ($difference pixels differ)"
 # The desktop is ended by pid: it belongs to no process this script started.
-for pid in $(pgrep -x pcmanfm); do started "$pid"; done
+for pid in $(session_pids pcmanfm); do started "$pid"; done
 echo "PASS: pcmanfm restored (7 icons, the icons gone for ${gone:-?} ms)"

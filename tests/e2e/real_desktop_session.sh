@@ -108,7 +108,15 @@ live() {
         timeout 60 "$bin/tst_linux_desktop_live" "$function" >> "$work/live.log" 2>&1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
+# The processes named $1 of this session (its display and home), so that a
+# desktop another test left running is never taken for this one's.
+session_pids() {
+    local pid
+    for pid in $(pgrep -x "$1"); do
+        tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" \
+            && tr '\0' '\n' < "/proc/$pid/environ" 2>/dev/null | grep -qx "HOME=$HOME" && echo "$pid"
+    done
+}
 
 # The X window of type desktop, once it is mapped.
 desktop_window_shown() {
