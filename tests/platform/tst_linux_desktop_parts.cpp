@@ -1,7 +1,13 @@
 // The parts of the Linux desktop backends that need no running desktop: the
 // grid between cells and pixels, xfdesktop's and the pcmanfm desktops' layout
 // files, and which process or session names a supported desktop.
+// GLib's headers first: Qt's `signals` keyword would break them.
+#include "platform/linux/gio_deadline.h"
+
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/linux/desktop_detection.h"
 #include "platform/linux/icon_grid.h"
@@ -358,6 +364,48 @@ private slots:
         for (const QString& argument : command)
             arguments.push_back(argument.toStdString());
         QCOMPARE(tavrino::platform::desktop_of_process(name.toStdString(), arguments), desktop);
+    }
+
+    // A GIO call given the deadline's cancellable ends with "cancelled" once
+    // the time is up, and the error names what did not answer.
+    void a_deadline_cancels_what_waits_too_long()
+    {
+        GioDeadline deadline(50);
+        // A read from a socket nobody writes to, as a call to a daemon that
+        // does not answer: GIO waits on the cancellable with it.
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        GError* raw_error = nullptr;
+        GObjectPtr<GSocket> socket(g_socket_new_from_fd(pair[0], &raw_error));
+        QVERIFY(socket);
+        char buffer[8];
+        const gssize got = g_socket_receive(socket.get(), buffer, sizeof buffer, deadline.cancellable(), &raw_error);
+        GErrorPtr failure(raw_error);
+        close(pair[1]);
+        QCOMPARE(got, gssize(-1));
+        QVERIFY(g_error_matches(failure.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED));
+        QVERIFY(deadline.expired());
+        QCOMPARE(QString::fromStdString(GioDeadline(5000).expired_text("gvfs")),
+                 QStringLiteral("gvfs did not answer within 5 seconds"));
+        QCOMPARE(QString::fromStdString(GioDeadline(1000).expired_text("the shell")),
+                 QStringLiteral("the shell did not answer within 1 second"));
+    }
+
+    void a_deadline_in_time_cancels_nothing()
+    {
+        GioDeadline deadline(60000);  // its watch ends with it, not after a minute
+        QVERIFY(!deadline.expired());
+        QVERIFY(!g_cancellable_is_cancelled(deadline.cancellable()));
+    }
+
+    void pcmanfm_desktop_settings()
+    {
+        const std::string text = "[*]\nwallpaper_mode=color\n sort = name;descending; \n\n[sort]\nx=1\ny=2\n"
+                                 "[other]\ndesktop_font=Serif 9\n";
+        QCOMPARE(pcmanfm_desktop_setting(text, "sort"), std::string("name;descending;"));
+        QCOMPARE(pcmanfm_desktop_setting(text, "desktop_font"), std::string());  // only the desktop's own group counts
+        QCOMPARE(pcmanfm_desktop_setting(text, "show_trash"), std::string());
+        QCOMPARE(pcmanfm_desktop_setting("", "sort"), std::string());
     }
 
     void desktop_of_session_data()
