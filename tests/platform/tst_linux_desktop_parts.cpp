@@ -352,7 +352,7 @@ private slots:
         QTest::newRow("another gjs program") << "gjs" << QStringList{"gjs", "/usr/bin/weather.js"}
                                              << std::optional<LinuxDesktop>();
         QTest::newRow("pcmanfm") << "pcmanfm" << QStringList{"pcmanfm", "--desktop"} << std::optional(LinuxDesktop::Pcmanfm);
-        QTest::newRow("pcmanfm-qt") << "pcmanfm-qt" << QStringList{"pcmanfm-qt", "--desktop"} << std::optional<LinuxDesktop>();
+        QTest::newRow("pcmanfm-qt") << "pcmanfm-qt" << QStringList{"pcmanfm-qt", "--desktop"} << std::optional(LinuxDesktop::PcmanfmQt);
     }
 
     void desktop_of_process()
@@ -398,14 +398,17 @@ private slots:
         QVERIFY(!g_cancellable_is_cancelled(deadline.cancellable()));
     }
 
-    void pcmanfm_desktop_settings()
+    void pcmanfm_settings()
     {
         const std::string text = "[*]\nwallpaper_mode=color\n sort = name;descending; \n\n[sort]\nx=1\ny=2\n"
                                  "[other]\ndesktop_font=Serif 9\n";
-        QCOMPARE(pcmanfm_desktop_setting(text, "sort"), std::string("name;descending;"));
-        QCOMPARE(pcmanfm_desktop_setting(text, "desktop_font"), std::string());  // only the desktop's own group counts
-        QCOMPARE(pcmanfm_desktop_setting(text, "show_trash"), std::string());
-        QCOMPARE(pcmanfm_desktop_setting("", "sort"), std::string());
+        QCOMPARE(pcmanfm_setting(text, "*", "sort"), std::string("name;descending;"));
+        QCOMPARE(pcmanfm_setting(text, "*", "desktop_font"), std::string());  // only the desktop's own group counts
+        QCOMPARE(pcmanfm_setting(text, "*", "show_trash"), std::string());
+        QCOMPARE(pcmanfm_setting("", "*", "sort"), std::string());
+        const std::string qt = "[Desktop]\nFont=\"Sans Serif,9,-1,5,50,0,0,0,0,0\"\nWorkAreaMargins=12, 12, 12, 12\n";
+        QCOMPARE(pcmanfm_setting(qt, "Desktop", "Font"), std::string("Sans Serif,9,-1,5,50,0,0,0,0,0"));
+        QCOMPARE(pcmanfm_setting(qt, "Desktop", "WorkAreaMargins"), std::string("12, 12, 12, 12"));
     }
 
     void desktop_of_session_data()
@@ -417,6 +420,7 @@ private slots:
         QTest::newRow("Ubuntu") << "ubuntu:GNOME" << std::optional(LinuxDesktop::GnomeDesktopIcons);
         QTest::newRow("Xfce") << "XFCE" << std::optional(LinuxDesktop::Xfdesktop);
         QTest::newRow("LXDE") << "LXDE" << std::optional(LinuxDesktop::Pcmanfm);
+        QTest::newRow("LXQt") << "LXQt" << std::optional(LinuxDesktop::PcmanfmQt);
         QTest::newRow("KDE") << "KDE" << std::optional<LinuxDesktop>();
         QTest::newRow("empty") << "" << std::optional<LinuxDesktop>();
     }

@@ -89,6 +89,8 @@ std::string desktop_title(LinuxDesktop desktop)
         return "Xfce (xfdesktop)";
     case LinuxDesktop::Pcmanfm:
         return "LXDE (pcmanfm)";
+    case LinuxDesktop::PcmanfmQt:
+        return "LXQt (pcmanfm-qt)";
     }
     return "unknown";
 }
@@ -103,6 +105,8 @@ std::optional<LinuxDesktop> desktop_of_process(const std::string& name, const st
         return LinuxDesktop::Xfdesktop;
     if (name == "pcmanfm")
         return LinuxDesktop::Pcmanfm;
+    if (name == "pcmanfm-qt")
+        return LinuxDesktop::PcmanfmQt;
     if (name == "gjs" || name == "gjs-console") {
         // The extension runs its desktop as a gjs program from its own folder.
         for (const auto& argument : command) {
@@ -130,6 +134,8 @@ std::optional<LinuxDesktop> desktop_of_session(const std::string& current_deskto
             return LinuxDesktop::GnomeDesktopIcons;
         if (name == "lxde")
             return LinuxDesktop::Pcmanfm;
+        if (name == "lxqt")
+            return LinuxDesktop::PcmanfmQt;
     }
     return std::nullopt;
 }
@@ -255,10 +261,11 @@ std::optional<DetectedDesktop> detect_linux_desktop(std::string* notes)
     }
     // A desktop window of a process that does not say who it is, or MATE
     // while its icons are hidden (caja has then ended): the session's name decides.
-    if (hinted && *hinted == LinuxDesktop::Pcmanfm && !saw_desktop_window) {
+    if (hinted && (*hinted == LinuxDesktop::Pcmanfm || *hinted == LinuxDesktop::PcmanfmQt) && !saw_desktop_window) {
         // pcmanfm ends with its desktop when nothing else is open.
-        const std::uint32_t pid = find_process("pcmanfm");
-        note("pcmanfm draws no desktop window (its icons are hidden)");
+        const std::string name = *hinted == LinuxDesktop::Pcmanfm ? "pcmanfm" : "pcmanfm-qt";
+        const std::uint32_t pid = find_process(name);
+        note(name + " draws no desktop window (its icons are hidden)");
         return DetectedDesktop{*hinted, pid, pid ? process_command(pid) : std::vector<std::string>{}};
     }
     if (hinted && *hinted == LinuxDesktop::GnomeDesktopIcons && !saw_desktop_window) {

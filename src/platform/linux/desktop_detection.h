@@ -17,6 +17,7 @@ enum class LinuxDesktop {
     GnomeDesktopIcons,  // GNOME's desktop-icons extension (a gjs process)
     Xfdesktop,          // Xfce
     Pcmanfm,            // LXDE's pcmanfm --desktop
+    PcmanfmQt,          // LXQt's pcmanfm-qt --desktop
 };
 
 struct DetectedDesktop {

@@ -148,7 +148,7 @@ GvfsDesktopTraits gnome_traits(const DetectedDesktop& detected)
     return traits;
 }
 
-// The profile pcmanfm runs with: --profile NAME, --profile=NAME or -p NAME.
+// The profile pcmanfm(-qt) runs with: --profile NAME, --profile=NAME or -p NAME.
 std::string pcmanfm_profile(const std::vector<std::string>& command)
 {
     for (std::size_t i = 1; i < command.size(); ++i) {
@@ -161,9 +161,9 @@ std::string pcmanfm_profile(const std::vector<std::string>& command)
     return {};
 }
 
-// Without a running pcmanfm to ask (its icons hidden, it ended): the
-// profile whose layout file changed last, else the one LXDE starts.
-std::string pcmanfm_profile_on_disk(const std::string& folder)
+// Without a running desktop to ask (its icons hidden, it ended): the profile
+// whose layout file changed last, else the one the session starts.
+std::string pcmanfm_profile_on_disk(const std::string& folder, const std::string& session_profile)
 {
     namespace fs = std::filesystem;
     std::string newest;
@@ -176,22 +176,17 @@ std::string pcmanfm_profile_on_disk(const std::string& folder)
             newest_time = time;
         }
     }
-    return newest.empty() ? "LXDE" : newest;
+    return newest.empty() ? session_profile : newest;
 }
 
-// The pcmanfm that draws the desktop now, 0 when none does.
-std::uint32_t pcmanfm_drawing()
+// The process named `name` that draws the desktop now, 0 when none does.
+std::uint32_t drawing_desktop(const std::string& name)
 {
     for (const std::uint32_t pid : desktop_window_processes()) {
-        if (process_name(pid) == "pcmanfm")
+        if (process_name(pid) == name)
             return pid;
     }
     return 0;
-}
-
-bool pcmanfm_showing()
-{
-    return pcmanfm_drawing() != 0;
 }
 
 bool wait_for(const std::function<bool()>& condition, int timeout_ms)
@@ -207,14 +202,19 @@ bool wait_for(const std::function<bool()>& condition, int timeout_ms)
 
 std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected)
 {
-    const std::string folder = config_folder() + "/pcmanfm";
+    const bool qt = detected.desktop == LinuxDesktop::PcmanfmQt;
+    const std::string name = qt ? "pcmanfm-qt" : "pcmanfm";
+    const std::string folder = config_folder() + "/" + name;
     std::string profile = pcmanfm_profile(detected.command);
     if (profile.empty())
-        profile = detected.command.empty() ? pcmanfm_profile_on_disk(folder) : "default";
-    const std::string program = detected.command.empty() ? "pcmanfm" : detected.command.front();
+        profile = detected.command.empty() ? pcmanfm_profile_on_disk(folder, qt ? "lxqt" : "LXDE") : "default";
+    const std::string program = detected.command.empty() ? name : detected.command.front();
 
     PcmanfmPlace place;
+    place.flavour = qt ? PcmanfmFlavour::Qt : PcmanfmFlavour::Gtk;
+    place.program = name;
     place.profile_folder = folder + "/" + profile;
+    place.settings_file = place.profile_folder + "/settings.conf";
     place.desktop_folder = user_desktop_folder();
     place.libfm_config = config_folder() + "/libfm/libfm.conf";
     if (const auto area = x11_workarea(); area && area->width > 0 && area->height > 0)
@@ -228,40 +228,50 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
         std::vector<std::string> environment;
     };
     auto running = std::make_shared<Running>(Running{detected.pid, process_environment(detected.pid)});
+    auto showing = [name] { return drawing_desktop(name) != 0; };
     PcmanfmDesktopControl control;
-    control.showing = pcmanfm_showing;
-    control.stop = [running, program, profile](std::string* error) {
-        if (const std::uint32_t pid = pcmanfm_drawing()) {
+    control.showing = showing;
+    control.stop = [running, program, profile, name, qt, showing](std::string* error) {
+        if (const std::uint32_t pid = drawing_desktop(name)) {
             running->pid = pid;
             running->environment = process_environment(pid);
         }
-        std::string ignored;
-        run_command({program, "--desktop-off", "--profile", profile}, 5000, &ignored);
-        if (wait_for([] { return !pcmanfm_showing(); }, 5000))
-            return true;
-        // It does not answer on its socket: ask the process itself.
+        if (!qt) {
+            std::string ignored;
+            run_command({program, "--desktop-off", "--profile", profile}, 5000, &ignored);
+            if (wait_for([showing] { return !showing(); }, 5000))
+                return true;
+        }
+        // pcmanfm-qt writes its places when it ends; pcmanfm that does not
+        // answer on its socket is asked the same way.
         if (running->pid && process_alive(running->pid)) {
             kill(static_cast<pid_t>(running->pid), SIGTERM);
-            wait_for_exit(running->pid, 3000);
+            wait_for_exit(running->pid, 5000);
         }
-        if (!pcmanfm_showing())
+        if (wait_for([showing] { return !showing(); }, 1000))
             return true;
         if (error)
-            *error = "pcmanfm does not take its desktop off the screen";
+            *error = name + " does not take its desktop off the screen";
         return false;
     };
-    control.start = [running, program, profile](std::string* error) {
-        const std::vector<std::string> start{program, "--desktop", "--profile", profile};
+    control.start = [running, program, profile, name, qt, showing](std::string* error) {
+        const std::vector<std::string> start = qt ? std::vector<std::string>{program, "--desktop", "--profile=" + profile}
+                                                  : std::vector<std::string>{program, "--desktop", "--profile", profile};
         if (!spawn_detached(start, error, running->environment.empty() ? nullptr : &running->environment))
             return false;
-        if (!wait_for(pcmanfm_showing, 10000)) {
+        if (!wait_for(showing, 10000)) {
             if (error)
-                *error = "pcmanfm did not show its desktop again within 10 seconds";
+                *error = name + " did not show its desktop again within 10 seconds";
             return false;
         }
-        running->pid = pcmanfm_drawing();
+        running->pid = drawing_desktop(name);
         return true;
     };
+    if (qt) {
+        control.flush = [stop = control.stop, start = control.start](std::string* error) {
+            return stop(error) && start(error);
+        };
+    }
     return std::make_unique<PcmanfmIconStore>(place, control);
 }
 
@@ -288,6 +298,7 @@ std::unique_ptr<DesktopStore> make_linux_desktop_store(const DetectedDesktop& de
         return std::make_unique<XfdesktopIconStore>(place, std::make_unique<XfdesktopKeyFileLayout>());
     }
     case LinuxDesktop::Pcmanfm:
+    case LinuxDesktop::PcmanfmQt:
         return make_pcmanfm_store(detected);
     }
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -128,6 +129,26 @@ int compare(const PcmanfmEntry& a, const PcmanfmEntry& b, const PcmanfmSort& sor
     return sort.ascending ? result : -result;
 }
 
+void sort_entries(std::vector<PcmanfmEntry>& entries, const PcmanfmSort& sort)
+{
+    std::map<std::string, std::string> keys;
+    std::stable_sort(entries.begin(), entries.end(), [&](const PcmanfmEntry& a, const PcmanfmEntry& b) {
+        return compare(a, b, sort, keys) < 0;
+    });
+}
+
+// "@Size(3 1)" as QSettings writes a QSize.
+std::pair<int, int> qt_size(const std::string& text, std::pair<int, int> otherwise)
+{
+    int width = 0;
+    int height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "@Size(%d %d%c", &width, &height, &end) == 3 && end == ')' && width >= 0
+        && height >= 0)
+        return {width, height};
+    return otherwise;
+}
+
 } // namespace
 
 int PcmanfmMetrics::cell_width() const
@@ -192,10 +213,7 @@ std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries
                                                const std::vector<PcmanfmItem>& placed, const PcmanfmSort& sort,
                                                const PcmanfmMetrics& metrics, const PcmanfmArea& area)
 {
-    std::map<std::string, std::string> keys;
-    std::stable_sort(entries.begin(), entries.end(), [&](const PcmanfmEntry& a, const PcmanfmEntry& b) {
-        return compare(a, b, sort, keys) < 0;
-    });
+    sort_entries(entries, sort);
 
     std::map<std::string, const PcmanfmItem*> place_of;
     for (const auto& item : placed)
@@ -245,6 +263,112 @@ std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries
                 break;
         }
         items.push_back({entry.name, cell_x, cell_y});
+    }
+    return items;
+}
+
+PcmanfmQtGrid pcmanfm_qt_grid(int icon_size, const std::string& font, const std::string& cell_margins)
+{
+    constexpr double kMeasuredPoints = 9.0;
+    constexpr int kTextWidth = 104;   // 13 average characters of "Sans Serif 9"
+    constexpr int kTextHeight = 56;   // 3 lines of it
+    if (icon_size <= 0)
+        icon_size = 48;
+    // QFont's text form: family, point size, pixel size, ...
+    double points = kMeasuredPoints;
+    const auto comma = font.find(',');
+    if (comma != std::string::npos) {
+        char* end = nullptr;
+        const std::string size = font.substr(comma + 1, font.find(',', comma + 1) - comma - 1);
+        const double value = std::strtod(size.c_str(), &end);
+        if (end != size.c_str() && *end == '\0' && value > 0 && value < 500)
+            points = value;
+    }
+    const double scale = points / kMeasuredPoints;
+    const auto [margin_width, margin_height] = qt_size(cell_margins, {3, 1});
+    PcmanfmQtGrid grid;
+    grid.cell_width = std::max(icon_size, static_cast<int>(std::lround(kTextWidth * scale))) + 4 + 2 * margin_width;
+    grid.cell_height = icon_size + static_cast<int>(std::lround(kTextHeight * scale)) + 4 + 2 * margin_height;
+    return grid;
+}
+
+PcmanfmSort pcmanfm_qt_sort(const std::string& column, const std::string& order, const std::string& folders_first)
+{
+    PcmanfmSort sort;
+    sort.column = column == "mtime" ? PcmanfmSort::Column::Mtime
+                : column == "size" ? PcmanfmSort::Column::Size
+                : column == "filetype" ? PcmanfmSort::Column::Extension
+                : PcmanfmSort::Column::Name;
+    sort.ascending = order != "descending";
+    sort.folders_first = folders_first != "false";
+    return sort;
+}
+
+std::vector<PcmanfmItem> arrange_pcmanfm_qt_items(std::vector<PcmanfmEntry> entries,
+                                                  const std::vector<PcmanfmItem>& placed, const PcmanfmSort& sort,
+                                                  const PcmanfmQtGrid& grid, const PcmanfmArea& area)
+{
+    sort_entries(entries, sort);
+    const int left = area.x;
+    const int top = area.y;
+    const int right = area.x + area.width;     // one past the last pixel
+    const int bottom = area.y + area.height;
+    auto next_cell = [&](int& x, int& y) {
+        y += grid.cell_height;
+        if (y + grid.cell_height > bottom) {
+            x += grid.cell_width;
+            y = top;
+        }
+    };
+    // C++ division, as the desktop aligns: towards zero.
+    auto aligned = [&](int value, int origin, int pitch) { return origin + (value - origin) / pitch * pitch; };
+
+    std::map<std::string, bool> shown;
+    for (const auto& entry : entries)
+        shown[entry.name] = true;
+    // The desktop goes through its places in the order of the names' bytes.
+    std::map<std::string, std::pair<int, int>> stored;
+    for (const auto& item : placed) {
+        if (shown.count(item.name))
+            stored[item.name] = {item.x, item.y};
+    }
+    std::map<std::string, std::pair<int, int>> cell_of;
+    std::vector<std::pair<int, int>> used;
+    for (const auto& [name, point] : stored) {
+        auto [x, y] = point;
+        if (x < left || y < top || y + grid.cell_height > bottom)
+            continue;
+        x = aligned(x, left, grid.cell_width);
+        y = aligned(y, top, grid.cell_height);
+        for (int step = 0; step < kMaxSteps && std::find(used.begin(), used.end(), std::make_pair(x, y)) != used.end();
+             ++step)
+            next_cell(x, y);
+        if (x + grid.cell_width <= right) {
+            cell_of[name] = {x, y};
+            used.emplace_back(x, y);
+        }
+    }
+
+    std::vector<PcmanfmItem> items;
+    int x = left;
+    int y = top;
+    for (const auto& entry : entries) {
+        const auto found = cell_of.find(entry.name);
+        if (found != cell_of.end()) {
+            items.push_back({entry.name, found->second.first, found->second.second});
+            continue;
+        }
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const bool taken = std::any_of(used.begin(), used.end(), [&](const std::pair<int, int>& cell) {
+                return x >= cell.first && x < cell.first + grid.cell_width && y >= cell.second
+                       && y < cell.second + grid.cell_height;
+            });
+            if (!taken)
+                break;
+            next_cell(x, y);
+        }
+        items.push_back({entry.name, x, y});
+        next_cell(x, y);
     }
     return items;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Where LXDE's pcmanfm draws the icons its file gives no place: it keeps only
+// Where the pcmanfm desktops draw the icons their files give no place.
+//
+// LXDE's pcmanfm keeps only
 // the icons the user moved, and lays the others out itself each time it
 // starts. A save needs every icon the user sees, so the same rule is worked
 // out here:
@@ -70,5 +72,38 @@ struct PcmanfmArea {
 std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries,
                                                const std::vector<PcmanfmItem>& placed, const PcmanfmSort& sort,
                                                const PcmanfmMetrics& metrics, const PcmanfmArea& area);
+
+// LXQt's pcmanfm-qt lays its icons out on a plain grid instead:
+//
+// - Cells of (max(icon, 13 average characters) + 4 + 2 x the horizontal cell
+//   margin) x (icon + 3 lines + 4 + 2 x the vertical margin), no spacing:
+//   114 x 110 for 48-pixel icons, "Sans Serif 9" and margins 3 x 1
+//   (measured: 13 characters take 104 pixels, 3 lines 56); other font sizes
+//   in proportion.
+// - The work area less the desktop's margins (12 on each side by default);
+//   column by column from its top-left corner, a new column when a cell
+//   would reach below it.
+// - An icon with a place of its own is put in the cell that contains that
+//   point (one cell further down for each icon already there); a place left
+//   of, above or below the work area, or a cell beyond its right edge, does
+//   not count: that icon is laid out like the others, which skip the cells
+//   of placed icons.
+// - Order: folders first (SortFolderFirst), then SortColumn and SortOrder,
+//   ties by the label as GLib collates file names.
+struct PcmanfmQtGrid {
+    int cell_width = 114;
+    int cell_height = 110;
+};
+
+// The grid for DesktopIconSize, the Font setting ("Sans Serif,9,-1,5,...")
+// and DesktopCellMargins ("@Size(3 1)").
+PcmanfmQtGrid pcmanfm_qt_grid(int icon_size, const std::string& font, const std::string& cell_margins);
+// SortColumn ("name", "mtime", "size", "filetype"), SortOrder and SortFolderFirst.
+PcmanfmSort pcmanfm_qt_sort(const std::string& column, const std::string& order, const std::string& folders_first);
+
+// `area` is the work area less the desktop's margins.
+std::vector<PcmanfmItem> arrange_pcmanfm_qt_items(std::vector<PcmanfmEntry> entries,
+                                                  const std::vector<PcmanfmItem>& placed, const PcmanfmSort& sort,
+                                                  const PcmanfmQtGrid& grid, const PcmanfmArea& area);
 
 } // namespace tavrino::platform

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -71,7 +73,7 @@ PcmanfmIconStore::PcmanfmIconStore(PcmanfmPlace place, PcmanfmDesktopControl con
 
 std::string PcmanfmIconStore::describe() const
 {
-    return "LXDE (pcmanfm) icons in " + items_path();
+    return place_.program + " icons in " + items_path();
 }
 
 bool PcmanfmIconStore::changed()
@@ -115,19 +117,53 @@ std::vector<PcmanfmEntry> PcmanfmIconStore::desktop_entries(bool with_trash) con
     return entries;
 }
 
+std::vector<PcmanfmItem> PcmanfmIconStore::arranged(const std::string& text) const
+{
+    const auto placed = read_pcmanfm_items(place_.flavour, text);
+    if (place_.flavour == PcmanfmFlavour::Gtk) {
+        const auto metrics = pcmanfm_metrics(icon_size(place_.libfm_config), pcmanfm_setting(text, "*", "desktop_font"));
+        return arrange_pcmanfm_items(desktop_entries(pcmanfm_setting(text, "*", "show_trash") != "0"), placed,
+                                     pcmanfm_sort(pcmanfm_setting(text, "*", "sort")), metrics, place_.area);
+    }
+    const std::string settings = read_text_file(place_.settings_file).value_or(std::string());
+    auto setting = [&](const char* key) { return pcmanfm_setting(settings, "Desktop", key); };
+    const std::string size = setting("DesktopIconSize");
+    const auto grid = pcmanfm_qt_grid(size.empty() ? 0 : std::atoi(size.c_str()), setting("Font"),
+                                      setting("DesktopCellMargins"));
+    // WorkAreaMargins: left, top, right, bottom.
+    int margins[4] = {12, 12, 12, 12};
+    const std::string given = setting("WorkAreaMargins");
+    if (!given.empty()
+        && std::sscanf(given.c_str(), "%d, %d, %d, %d", &margins[0], &margins[1], &margins[2], &margins[3]) != 4)
+        margins[0] = margins[1] = margins[2] = margins[3] = 12;
+    const PcmanfmArea inner{place_.area.x + margins[0], place_.area.y + margins[1],
+                            place_.area.width - margins[0] - margins[2], place_.area.height - margins[1] - margins[3]};
+    return arrange_pcmanfm_qt_items(desktop_entries(false), placed,
+                                    pcmanfm_qt_sort(setting("SortColumn"), setting("SortOrder"), setting("SortFolderFirst")),
+                                    grid, inner);
+}
+
 std::optional<DesktopModel> PcmanfmIconStore::load(std::string* error)
 {
-    const std::string text = read_text_file(items_path()).value_or(std::string());
     std::error_code code;
     if (!fs::is_directory(place_.desktop_folder, code)) {
         if (error)
             *error = "the desktop folder " + place_.desktop_folder + " does not exist";
         return std::nullopt;
     }
-    const auto entries = desktop_entries(pcmanfm_desktop_setting(text, "show_trash") != "0");
-    const auto metrics = pcmanfm_metrics(icon_size(place_.libfm_config), pcmanfm_desktop_setting(text, "desktop_font"));
-    const auto items = arrange_pcmanfm_items(entries, read_pcmanfm_items(PcmanfmFlavour::Gtk, text),
-                                             pcmanfm_sort(pcmanfm_desktop_setting(text, "sort")), metrics, place_.area);
+    const bool showing = control_.showing ? control_.showing() : true;
+    if (control_.flush && showing
+        && (!ever_flushed_ || Clock::now() - flushed_ > std::chrono::seconds(2))) {
+        const auto off = Clock::now();
+        if (!control_.flush(error))
+            return std::nullopt;
+        flushed_ = Clock::now();
+        ever_flushed_ = true;
+        const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(flushed_ - off).count();
+        report(place_.program + " restarted to write its icon places to " + items_path() + "; its icons were gone for "
+               + std::to_string(gone) + " ms");
+    }
+    const auto items = arranged(read_text_file(items_path()).value_or(std::string()));
     DesktopModel desktop;
     for (const auto& item : items) {
         if (const auto name = utf8_to_utf16(name_of(item.name)))
@@ -144,7 +180,7 @@ bool PcmanfmIconStore::write_places(const DesktopModel& desktop, std::string* er
     // gave an icon since the last load is kept unless this change moves it.
     const std::string text = read_text_file(items_path()).value_or(std::string());
     std::map<std::string, PcmanfmItem> current;
-    for (auto& item : read_pcmanfm_items(PcmanfmFlavour::Gtk, text))
+    for (auto& item : read_pcmanfm_items(place_.flavour, text))
         current[item.name] = item;
     std::vector<PcmanfmItem> items;
     for (const auto& icon : desktop.icons) {
@@ -164,7 +200,7 @@ bool PcmanfmIconStore::write_places(const DesktopModel& desktop, std::string* er
 
     std::error_code code;
     fs::create_directories(place_.profile_folder, code);
-    return replace_text_file(items_path(), write_pcmanfm_items(PcmanfmFlavour::Gtk, text, items), error);
+    return replace_text_file(items_path(), write_pcmanfm_items(place_.flavour, text, items), error);
 }
 
 bool PcmanfmIconStore::save(const DesktopModel& desktop, std::string* error)
@@ -180,11 +216,11 @@ bool PcmanfmIconStore::save(const DesktopModel& desktop, std::string* error)
         if (desktop.icons_visible && !showing) {
             ok = control_.start(error);
             if (ok)
-                report("pcmanfm started again: its desktop shows the icons");
+                report(place_.program + " started again: its desktop shows the icons");
         } else if (!desktop.icons_visible && showing) {
             ok = control_.stop(error);
             if (ok)
-                report("pcmanfm's desktop taken off the screen to hide the icons");
+                report(place_.program + "'s desktop taken off the screen to hide the icons");
         }
         if (ok)
             last_ = desktop;
@@ -203,7 +239,7 @@ bool PcmanfmIconStore::save(const DesktopModel& desktop, std::string* error)
             return false;
         }
         const auto gone = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - off).count();
-        report(std::string(showing ? "pcmanfm restarted" : "pcmanfm started") + " to read " + std::to_string(desktop.icons.size()) + " icon places from "
+        report(place_.program + (showing ? " restarted" : " started") + " to read " + std::to_string(desktop.icons.size()) + " icon places from "
                + items_path() + "; its icons were gone for " + std::to_string(gone) + " ms");
     }
     if (ok)

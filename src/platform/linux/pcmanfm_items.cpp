@@ -271,15 +271,19 @@ std::string write_pcmanfm_items(PcmanfmFlavour flavour, const std::string& origi
     return out;
 }
 
-std::string pcmanfm_desktop_setting(const std::string& text, const std::string& key)
+std::string pcmanfm_setting(const std::string& text, const std::string& group_name, const std::string& key)
 {
     for (const Group& group : groups_of(text)) {
-        if (!group.has_header || group.header != "*")
+        if (!group.has_header || group.header != group_name)
             continue;
         for (const std::string& line : group.lines) {
             const auto equals = line.find('=');
-            if (equals != std::string::npos && trimmed(line.substr(0, equals)) == key)
-                return trimmed(line.substr(equals + 1));
+            if (equals == std::string::npos || trimmed(line.substr(0, equals)) != key)
+                continue;
+            std::string value = trimmed(line.substr(equals + 1));
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            return value;
         }
     }
     return {};

@@ -47,9 +47,11 @@ std::string pcmanfm_item_name(PcmanfmFlavour flavour, const std::string& group);
 // Whether the desktop reads a place for `name` back from its file.
 bool pcmanfm_can_place(PcmanfmFlavour flavour, const std::string& name);
 
-// A setting of the desktop's own group "[*]" of pcmanfm's file ("sort",
-// "desktop_font", "show_trash"), empty when the file has none.
-std::string pcmanfm_desktop_setting(const std::string& text, const std::string& key);
+// A value of a key file's `group` (surrounding quotes taken off), empty when
+// there is none: pcmanfm keeps its desktop's settings in the group "*" of
+// the items file ("sort", "desktop_font", "show_trash"), pcmanfm-qt in the
+// group "Desktop" of its settings.conf ("SortColumn", "WorkAreaMargins").
+std::string pcmanfm_setting(const std::string& text, const std::string& group, const std::string& key);
 
 // desktop-items-<screen>.conf in `profile_folder`.
 std::string pcmanfm_items_file(const std::string& profile_folder, int screen);
