@@ -251,6 +251,116 @@ private slots:
         QCOMPARE(items.back().x, column);
     }
 
+    // ---- pcmanfm-qt's grid ----------------------------------------------------
+
+    void qt_grid_data()
+    {
+        QTest::addColumn<int>("icon_size");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("margins");
+        QTest::addColumn<QSize>("cell");
+        // Measured on pcmanfm-qt 1.2.1: its own defaults give cells of 114 x 110.
+        QTest::newRow("pcmanfm-qt's own") << 48 << "Sans Serif,9,-1,5,50,0,0,0,0,0" << "@Size(3 1)" << QSize(114, 110);
+        QTest::newRow("twice the points") << 48 << "Sans Serif,18,-1,5,50,0,0,0,0,0" << "@Size(3 1)" << QSize(218, 166);
+        QTest::newRow("icons wider than a label") << 128 << "Sans Serif,9" << "@Size(3 1)" << QSize(138, 190);
+        QTest::newRow("no margins") << 48 << "Sans Serif,9" << "@Size(0 0)" << QSize(108, 108);
+        QTest::newRow("nothing said") << 0 << "" << "" << QSize(114, 110);
+        QTest::newRow("nonsense") << 48 << "Sans Serif,big" << "@Size(3)" << QSize(114, 110);
+    }
+
+    void qt_grid()
+    {
+        QFETCH(int, icon_size);
+        QFETCH(QString, font);
+        QFETCH(QString, margins);
+        QFETCH(QSize, cell);
+        const auto grid = pcmanfm_qt_grid(icon_size, font.toStdString(), margins.toStdString());
+        QCOMPARE(QSize(grid.cell_width, grid.cell_height), cell);
+    }
+
+    void qt_sort_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("folders_first");
+        QTest::addColumn<QStringList>("expected");
+        // b.txt (1 s, 30 bytes), Zeta (folder, 9 s), a.txt (2 s, 10 bytes).
+        QTest::newRow("pcmanfm-qt's own") << "name" << "ascending" << "true" << QStringList{"Zeta", "a.txt", "b.txt"};
+        QTest::newRow("nothing said") << "" << "" << "" << QStringList{"Zeta", "a.txt", "b.txt"};
+        QTest::newRow("newest first, mingled") << "mtime" << "descending" << "false" << QStringList{"Zeta", "a.txt", "b.txt"};
+        QTest::newRow("oldest first, mingled") << "mtime" << "ascending" << "false" << QStringList{"b.txt", "a.txt", "Zeta"};
+        QTest::newRow("by size") << "size" << "ascending" << "true" << QStringList{"Zeta", "a.txt", "b.txt"};
+        QTest::newRow("by size, largest first") << "size" << "descending" << "false" << QStringList{"b.txt", "a.txt", "Zeta"};
+    }
+
+    void qt_sort()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, order);
+        QFETCH(QString, folders_first);
+        QFETCH(QStringList, expected);
+        const std::vector<PcmanfmEntry> entries{file("b.txt", 1, 30), folder("Zeta", 9), file("a.txt", 2, 10)};
+        const auto sort = pcmanfm_qt_sort(column.toStdString(), order.toStdString(), folders_first.toStdString());
+        QCOMPARE(names_of(arrange_pcmanfm_qt_items(entries, {}, sort, PcmanfmQtGrid{}, {12, 12, 1256, 776})), expected);
+    }
+
+    // A 1280 x 800 screen less 12-pixel margins: 7 cells to a column
+    // (12 + 7 x 110 = 782, and 782 + 110 > 788), columns 114 apart.
+    void qt_columns()
+    {
+        std::vector<PcmanfmEntry> entries;
+        std::vector<std::string> names{"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9"};
+        for (int i = 0; i < 9; ++i)
+            entries.push_back(file(names[i].c_str(), i));
+        const auto items = arrange_pcmanfm_qt_items(entries, {}, PcmanfmSort{}, PcmanfmQtGrid{}, {12, 12, 1256, 776});
+        QList<QPoint> points;
+        for (const auto& item : items)
+            points << QPoint(item.x, item.y);
+        QCOMPARE(points, (QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {12, 342}, {12, 452}, {12, 562}, {12, 672},
+                                        {126, 12}, {126, 122}}));
+    }
+
+    // Placed icons go to the cell that contains their point, one further down
+    // for each icon already there; places outside the work area do not count.
+    void qt_placed_icons_data()
+    {
+        QTest::addColumn<QList<QPoint>>("stored");   // p1, p2
+        QTest::addColumn<QList<QPoint>>("expected"); // a, b, p1, p2
+        QTest::newRow("inside a cell") << QList<QPoint>{{600, 300}, {900, 100}}
+                                       << QList<QPoint>{{12, 12}, {12, 122}, {582, 232}, {810, 12}};
+        QTest::newRow("in the second cell of the column") << QList<QPoint>{{12, 122}, {900, 100}}
+                                                          << QList<QPoint>{{12, 12}, {12, 232}, {12, 122}, {810, 12}};
+        QTest::newRow("both in one cell") << QList<QPoint>{{600, 300}, {650, 340}}
+                                          << QList<QPoint>{{12, 12}, {12, 122}, {582, 232}, {582, 342}};
+        QTest::newRow("left of the work area") << QList<QPoint>{{5, 300}, {900, 100}}
+                                               << QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {810, 12}};
+        QTest::newRow("reaching below it") << QList<QPoint>{{600, 700}, {900, 100}}
+                                           << QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {810, 12}};
+        QTest::newRow("above it") << QList<QPoint>{{600, 5}, {900, 100}}
+                                  << QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {810, 12}};
+        // The last cell of the last column: the second icon would be pushed
+        // into a column beyond the right edge, so it is laid out instead.
+        QTest::newRow("pushed beyond the right edge") << QList<QPoint>{{1160, 700 - 28}, {1200, 680}}
+                                                      << QList<QPoint>{{12, 12}, {12, 122}, {1152, 672}, {12, 232}};
+    }
+
+    void qt_placed_icons()
+    {
+        QFETCH(QList<QPoint>, stored);
+        QFETCH(QList<QPoint>, expected);
+        // p2 is the newest file, so laid out it comes last.
+        const std::vector<PcmanfmEntry> entries{file("a", 1), file("b", 2), file("p1", 3), file("p2", 4)};
+        const std::vector<PcmanfmItem> places{{"p2", stored[1].x(), stored[1].y()}, {"p1", stored[0].x(), stored[0].y()},
+                                              {"gone", 582, 12}};
+        PcmanfmSort by_time;
+        by_time.column = PcmanfmSort::Column::Mtime;
+        const auto items = arrange_pcmanfm_qt_items(entries, places, by_time, PcmanfmQtGrid{}, {12, 12, 1256, 776});
+        QList<QPoint> points;
+        for (const auto& item : items)
+            points << QPoint(item.x, item.y);
+        QCOMPARE(points, expected);
+    }
+
     // ---- the store ----------------------------------------------------------
 
     void init()
@@ -272,6 +382,9 @@ private slots:
         stops_ = starts_ = 0;
         on_stop_ = nullptr;
         stop_works_ = true;
+        flushes_ = 0;
+        flush_works_ = true;
+        flush_writes_.clear();
         reports_.clear();
     }
 
@@ -396,6 +509,58 @@ private slots:
         QCOMPARE(starts_, 0);
     }
 
+    // pcmanfm-qt writes its places only when it ends: a read has it restart
+    // first, once for all the reads of two seconds.
+    void pcmanfm_qt_writes_its_places_before_a_read()
+    {
+        write(home_->path() + QStringLiteral("/profile/settings.conf"),
+              "[Desktop]\nSortColumn=mtime\nSortOrder=descending\nWorkAreaMargins=0, 30, 0, 0\n");
+        auto store = make_store(PcmanfmFlavour::Qt);
+        flush_writes_ = "[b.txt]\npos=@Point(600 300)\n";
+        std::string error;
+        const auto desktop = store->load(&error);
+        QVERIFY2(desktop.has_value(), error.c_str());
+        QCOMPARE(flushes_, 1);
+        // Folders first, then newest first (in the same second the labels
+        // backwards: "b.txt" before "Alpha"); from (0, 30); b.txt in the cell of its point.
+        QCOMPARE(order_of(*desktop), (QStringList{"Docs", "b.txt", "zz.desktop", "a.txt"}));
+        QCOMPARE(icons_of(*desktop), (Places{{"Docs", {0, 30}}, {"zz.desktop", {0, 140}}, {"a.txt", {0, 250}},
+                                             {"b.txt", {570, 250}}}));
+        QVERIFY(store->load(nullptr).has_value());
+        QCOMPARE(flushes_, 1);
+        QCOMPARE(reports_.size(), 1);
+        QVERIFY(reports_.front().startsWith(QLatin1String("pcmanfm-qt restarted to write its icon places")));
+
+        // Hidden, there is nothing running to ask.
+        showing_ = false;
+        auto hidden = make_store(PcmanfmFlavour::Qt);
+        QVERIFY(hidden->load(nullptr).has_value());
+        QCOMPARE(flushes_, 1);
+    }
+
+    void pcmanfm_qt_that_cannot_restart_cannot_be_read()
+    {
+        auto store = make_store(PcmanfmFlavour::Qt);
+        flush_works_ = false;
+        std::string error;
+        QVERIFY(!store->load(&error));
+        QCOMPARE(QString::fromStdString(error), QStringLiteral("pcmanfm-qt did not show its desktop again"));
+    }
+
+    void a_restore_on_pcmanfm_qt_writes_its_format()
+    {
+        auto store = make_store(PcmanfmFlavour::Qt);
+        auto desktop = *store->load(nullptr);
+        for (auto& icon : desktop.icons) {
+            if (icon.name == u"a.txt")
+                icon.x = 500, icon.y = 300;
+        }
+        QVERIFY(store->save(desktop, nullptr));
+        const std::string text = read(items_file());
+        QVERIFY(text.find("[a.txt]\npos=@Point(500 300)\n") != std::string::npos);
+        QCOMPARE(places_of(read_pcmanfm_items(PcmanfmFlavour::Qt, text)).size(), std::size_t(4));
+    }
+
     void no_desktop_folder_is_an_error()
     {
         QVERIFY(QDir(desktop(QString())).removeRecursively());
@@ -431,9 +596,12 @@ private:
         return names;
     }
 
-    std::unique_ptr<PcmanfmIconStore> make_store()
+    std::unique_ptr<PcmanfmIconStore> make_store(PcmanfmFlavour flavour = PcmanfmFlavour::Gtk)
     {
         PcmanfmPlace place;
+        place.flavour = flavour;
+        place.program = flavour == PcmanfmFlavour::Gtk ? "pcmanfm" : "pcmanfm-qt";
+        place.settings_file = (home_->path() + QStringLiteral("/profile/settings.conf")).toStdString();
         place.profile_folder = (home_->path() + QStringLiteral("/profile")).toStdString();
         place.desktop_folder = desktop(QString()).toStdString();
         place.libfm_config = (home_->path() + QStringLiteral("/libfm.conf")).toStdString();
@@ -457,6 +625,19 @@ private:
             showing_ = true;
             return true;
         };
+        if (flavour == PcmanfmFlavour::Qt) {
+            control.flush = [this](std::string* error) {
+                ++flushes_;
+                if (!flush_works_) {
+                    if (error)
+                        *error = "pcmanfm-qt did not show its desktop again";
+                    return false;
+                }
+                if (!flush_writes_.empty())
+                    write(items_file(), flush_writes_);
+                return true;
+            };
+        }
         auto store = std::make_unique<PcmanfmIconStore>(place, control);
         store->set_reporter([this](const std::string& text) { reports_ << QString::fromStdString(text); });
         return store;
@@ -468,6 +649,9 @@ private:
     int stops_ = 0;
     int starts_ = 0;
     std::function<void()> on_stop_;
+    int flushes_ = 0;
+    bool flush_works_ = true;
+    std::string flush_writes_;
     QStringList reports_;
 };
 
