@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("by name") << "name;ascending;" << QStringList{"trash:///", "Zeta", "a.txt", "b.txt"};
         QTest::newRow("by size") << "size;ascending;" << QStringList{"trash:///", "Zeta", "a.txt", "b.txt"};
         QTest::newRow("by size, mingled, largest first") << "size;descending;mingle;" << QStringList{"trash:///", "b.txt", "a.txt", "Zeta"};
+        QTest::newRow("unsorted: as given") << "unsorted;" << QStringList{"trash:///", "Zeta", "b.txt", "a.txt"};
         QTest::newRow("by size, the same size by name") << "size;ascending;mingle;" << QStringList{"trash:///", "a.txt", "b.txt", "Zeta"};
     }
 
@@ -493,6 +494,8 @@ private slots:
         hidden.icons_visible = true;
         QVERIFY(store->save(hidden, nullptr));
         QCOMPARE(starts_, 1);
+        QCOMPARE(reports_, (QStringList{"pcmanfm's desktop taken off the screen to hide the icons",
+                                        "pcmanfm started again: its desktop shows the icons"}));
         QVERIFY(store->load(nullptr)->icons_visible);
     }
 
@@ -536,6 +539,34 @@ private slots:
         auto hidden = make_store(PcmanfmFlavour::Qt);
         QVERIFY(hidden->load(nullptr).has_value());
         QCOMPARE(flushes_, 1);
+    }
+
+    // The work area less pcmanfm-qt's margins (left, top, right, bottom):
+    // a bottom margin that leaves room for one cell makes a row of columns.
+    void pcmanfm_qt_margins_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QList<QPoint>>("expected");  // Docs, a.txt, zz.desktop, b.txt
+        QTest::newRow("none given: 12 on each side") << ""
+            << QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {12, 342}};
+        QTest::newRow("room for one cell") << "[Desktop]\nWorkAreaMargins=5, 30, 7, 570\n"
+            << QList<QPoint>{{5, 30}, {119, 30}, {233, 30}, {347, 30}};
+        QTest::newRow("malformed: 12 on each side") << "[Desktop]\nWorkAreaMargins=5 30\n"
+            << QList<QPoint>{{12, 12}, {12, 122}, {12, 232}, {12, 342}};
+    }
+
+    void pcmanfm_qt_margins()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QList<QPoint>, expected);
+        write(home_->path() + QStringLiteral("/profile/settings.conf"), settings.toStdString());
+        auto store = make_store(PcmanfmFlavour::Qt);
+        const auto desktop = store->load(nullptr);
+        QVERIFY(desktop.has_value());
+        QList<QPoint> points;
+        for (const auto& icon : desktop->icons)
+            points << QPoint(icon.x, icon.y);
+        QCOMPARE(points, expected);
     }
 
     void pcmanfm_qt_that_cannot_restart_cannot_be_read()

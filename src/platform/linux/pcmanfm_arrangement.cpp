@@ -142,7 +142,7 @@ std::pair<int, int> qt_size(const std::string& text, std::pair<int, int> otherwi
 {
     int width = 0;
     int height = 0;
-    char end = 1;
+    char end = 0;
     if (std::sscanf(text.c_str(), "@Size(%d %d%c", &width, &height, &end) == 3 && end == ')' && width >= 0
         && height >= 0)
         return {width, height};
