@@ -18,4 +18,4 @@ $SUDO apt-get install -y --no-install-recommends \
     libglib2.0-dev libglib2.0-bin libx11-dev \
     dbus-daemon dbus-x11 gvfs gvfs-daemons dconf-gsettings-backend x11-utils \
     caja nemo openbox xfdesktop4 xfwm4 xfconf pcmanfm pcmanfm-qt adwaita-icon-theme \
-    gnome-shell gnome-shell-extension-desktop-icons-ng
+    gnome-shell gnome-shell-extension-desktop-icons-ng plasma-desktop plasma-workspace qdbus-qt5 qtchooser

@@ -91,6 +91,8 @@ std::string desktop_title(LinuxDesktop desktop)
         return "LXDE (pcmanfm)";
     case LinuxDesktop::PcmanfmQt:
         return "LXQt (pcmanfm-qt)";
+    case LinuxDesktop::Plasma:
+        return "KDE Plasma (plasmashell)";
     }
     return "unknown";
 }
@@ -107,6 +109,8 @@ std::optional<LinuxDesktop> desktop_of_process(const std::string& name, const st
         return LinuxDesktop::Pcmanfm;
     if (name == "pcmanfm-qt")
         return LinuxDesktop::PcmanfmQt;
+    if (name == "plasmashell")
+        return LinuxDesktop::Plasma;
     if (name == "gjs" || name == "gjs-console") {
         // The extension runs its desktop as a gjs program from its own folder.
         for (const auto& argument : command) {
@@ -136,6 +140,8 @@ std::optional<LinuxDesktop> desktop_of_session(const std::string& current_deskto
             return LinuxDesktop::Pcmanfm;
         if (name == "lxqt")
             return LinuxDesktop::PcmanfmQt;
+        if (name == "kde")
+            return LinuxDesktop::Plasma;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ enum class LinuxDesktop {
     Xfdesktop,          // Xfce
     Pcmanfm,            // LXDE's pcmanfm --desktop
     PcmanfmQt,          // LXQt's pcmanfm-qt --desktop
+    Plasma,             // KDE Plasma's plasmashell (its folder view)
 };
 
 struct DetectedDesktop {

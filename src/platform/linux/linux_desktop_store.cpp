@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/linux/gnome_extensions.h"
 #include "platform/linux/gvfs_icon_store.h"
 #include "platform/linux/pcmanfm_icon_store.h"
+#include "platform/linux/plasma_icon_store.h"
 #include "platform/linux/xfdesktop_icon_store.h"
 
 namespace tavrino::platform {
@@ -275,6 +277,139 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
     return std::make_unique<PcmanfmIconStore>(place, control);
 }
 
+// Plasma's scripting on the session bus: the desktop of screen 0's live
+// `positions`, at most 3 seconds' wait; empty when the shell does not answer.
+std::optional<std::string> plasma_live_positions()
+{
+    static const char* const kScript =
+        "var out = ''; var all = desktops();"
+        "for (var i = 0; i < all.length; ++i) {"
+        "  if (all[i].screen == 0 && out == '') {"
+        "    all[i].currentConfigGroup = ['General']; out = String(all[i].readConfig('positions'));"
+        "  }"
+        "}"
+        "print(out);";
+    GError* raw_error = nullptr;
+    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
+    GErrorPtr bus_error(raw_error);
+    if (!bus)
+        return std::nullopt;
+    GVariant* reply = g_dbus_connection_call_sync(bus.get(), "org.kde.plasmashell", "/PlasmaShell",
+                                                  "org.kde.PlasmaShell", "evaluateScript", g_variant_new("(s)", kScript),
+                                                  G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 3000, nullptr,
+                                                  &raw_error);
+    GErrorPtr call_error(raw_error);
+    if (!reply)
+        return std::nullopt;
+    const gchar* text = nullptr;
+    g_variant_get(reply, "(&s)", &text);
+    std::string value = text ? text : "";
+    g_variant_unref(reply);
+    while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
+        value.pop_back();
+    return value;
+}
+
+bool plasma_on_bus()
+{
+    GError* raw_error = nullptr;
+    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
+    GErrorPtr bus_error(raw_error);
+    if (!bus)
+        return false;
+    GVariant* reply = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "NameHasOwner",
+                                                  g_variant_new("(s)", "org.kde.plasmashell"), G_VARIANT_TYPE("(b)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &raw_error);
+    GErrorPtr call_error(raw_error);
+    if (!reply)
+        return false;
+    gboolean owned = FALSE;
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+    return owned;
+}
+
+// Whether the process sorts names by code point: it runs in the C locale.
+bool c_locale(const std::vector<std::string>& environment)
+{
+    std::map<std::string, std::string> values;
+    for (const auto& entry : environment) {
+        const auto equals = entry.find('=');
+        if (equals != std::string::npos)
+            values[entry.substr(0, equals)] = entry.substr(equals + 1);
+    }
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        if (!values[name].empty()) {
+            locale = values[name];
+            break;
+        }
+    }
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
+}
+
+std::unique_ptr<DesktopStore> make_plasma_store(const DetectedDesktop& detected)
+{
+    PlasmaPlace place;
+    place.appletsrc = config_folder() + "/plasma-org.kde.plasma.desktop-appletsrc";
+    place.desktop_folder = user_desktop_folder();
+    if (const auto screen = x11_screen()) {
+        place.screen_width = screen->width;
+        place.screen_height = screen->height;
+        place.area_width = screen->width;
+        place.area_height = screen->height;
+    }
+    if (const auto area = x11_workarea(); area && area->width > 0 && area->height > 0) {
+        place.area_x = area->x;
+        place.area_y = area->y;
+        place.area_width = area->width;
+        place.area_height = area->height;
+    }
+    struct Running {
+        std::uint32_t pid = 0;
+        std::vector<std::string> command;
+        std::vector<std::string> environment;
+    };
+    auto running = std::make_shared<Running>(
+        Running{detected.pid, detected.command.empty() ? std::vector<std::string>{"plasmashell"} : detected.command,
+                process_environment(detected.pid)});
+    place.code_point_order = c_locale(running->environment.empty() ? std::vector<std::string>{} : running->environment);
+
+    PlasmaDesktopControl control;
+    control.live_positions = plasma_live_positions;
+    control.stop = [running](std::string* error) {
+        std::uint32_t pid = drawing_desktop("plasmashell");
+        if (pid == 0)
+            pid = find_process("plasmashell");
+        if (pid == 0)
+            return true;
+        running->pid = pid;
+        running->command = process_command(pid);
+        running->environment = process_environment(pid);
+        kill(static_cast<pid_t>(pid), SIGTERM);
+        if (wait_for_exit(pid, 10000))
+            return true;
+        if (error)
+            *error = "plasmashell (pid " + std::to_string(pid) + ") does not end";
+        return false;
+    };
+    control.start = [running](std::string* error) {
+        // A session that restarts its shell by itself does so at once; two would fight.
+        if (!wait_for([] { return find_process("plasmashell") != 0; }, 1500)
+            && !spawn_detached(running->command, error, running->environment.empty() ? nullptr : &running->environment))
+            return false;
+        // Its desktop window comes first, its scripting on the bus once the icons are set up.
+        if (!wait_for([] { return drawing_desktop("plasmashell") != 0 && plasma_on_bus(); }, 20000)) {
+            if (error)
+                *error = "plasmashell did not show its desktop again within 20 seconds";
+            return false;
+        }
+        return true;
+    };
+    return std::make_unique<PlasmaIconStore>(place, control);
+}
+
 } // namespace
 
 std::unique_ptr<DesktopStore> make_linux_desktop_store(const DetectedDesktop& detected)
@@ -300,6 +435,8 @@ std::unique_ptr<DesktopStore> make_linux_desktop_store(const DetectedDesktop& de
     case LinuxDesktop::Pcmanfm:
     case LinuxDesktop::PcmanfmQt:
         return make_pcmanfm_store(detected);
+    case LinuxDesktop::Plasma:
+        return make_plasma_store(detected);
     }
     return nullptr;
 }
