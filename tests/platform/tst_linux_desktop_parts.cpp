@@ -353,6 +353,7 @@ private slots:
                                              << std::optional<LinuxDesktop>();
         QTest::newRow("pcmanfm") << "pcmanfm" << QStringList{"pcmanfm", "--desktop"} << std::optional(LinuxDesktop::Pcmanfm);
         QTest::newRow("pcmanfm-qt") << "pcmanfm-qt" << QStringList{"pcmanfm-qt", "--desktop"} << std::optional(LinuxDesktop::PcmanfmQt);
+        QTest::newRow("plasmashell") << "plasmashell" << QStringList{"/usr/bin/plasmashell"} << std::optional(LinuxDesktop::Plasma);
     }
 
     void desktop_of_process()
@@ -421,7 +422,9 @@ private slots:
         QTest::newRow("Xfce") << "XFCE" << std::optional(LinuxDesktop::Xfdesktop);
         QTest::newRow("LXDE") << "LXDE" << std::optional(LinuxDesktop::Pcmanfm);
         QTest::newRow("LXQt") << "LXQt" << std::optional(LinuxDesktop::PcmanfmQt);
-        QTest::newRow("KDE") << "KDE" << std::optional<LinuxDesktop>();
+        QTest::newRow("KDE") << "KDE" << std::optional(LinuxDesktop::Plasma);
+        QTest::newRow("Budgie") << "Budgie:GNOME" << std::optional(LinuxDesktop::GnomeDesktopIcons);
+        QTest::newRow("unknown") << "Hyprland" << std::optional<LinuxDesktop>();
         QTest::newRow("empty") << "" << std::optional<LinuxDesktop>();
     }
 
