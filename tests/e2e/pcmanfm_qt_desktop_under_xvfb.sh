@@ -94,6 +94,10 @@ for name in terminal.desktop "Résumé 2024.txt" report.csv; do
     grep -q "^$name=" "$work/moved.txt" || fail "a drag from where the backup has $name picked up another icon: $(cat "$work/moved.txt")"
 done
 sleep 1
+# The preview reads the places the same way (pcmanfm-qt restarts for it too, at most once in two seconds).
+live preview TAVRINO_LIVE_BACKUP="$(basename "$backup")" TAVRINO_LIVE_WILL_MOVE=3 || fail "the restore preview does not count the three dragged icons"
+wait_until 100 desktop_window_shown || fail "pcmanfm-qt did not come back after the preview"
+sleep 1
 
 timeout 60 "$work/app/tavrino" --restore "$(basename "$backup")" > "$work/restore.out" 2> "$work/restore.err" \
     || fail "tavrino --restore failed"

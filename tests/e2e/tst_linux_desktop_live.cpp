@@ -1,6 +1,6 @@
 // Run by the real-desktop scripts inside their X session, never alone: the
 // program's own windows and engine against the desktop that runs there.
-//   preview  the restore preview of the newest backup reads the icons where the
+//   preview  the restore preview of the newest backup (or $TAVRINO_LIVE_BACKUP) reads the icons where the
 //            desktop has them now ($TAVRINO_LIVE_POSITIONS: "name=x,y" lines
 //            read from the desktop's store by the script) and counts
 //            $TAVRINO_LIVE_WILL_MOVE icons to move (the positions are left
@@ -69,7 +69,9 @@ private slots:
 
         const QStringList backups = QDir(backup_dir()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         QVERIFY(!backups.isEmpty());
-        RestorePreviewDialog dialog(backups.last(), manager);
+        // The newest backup unless the script names one ($TAVRINO_LIVE_BACKUP).
+        const QString chosen = qEnvironmentVariable("TAVRINO_LIVE_BACKUP");
+        RestorePreviewDialog dialog(chosen.isEmpty() ? backups.last() : chosen, manager);
         QCOMPARE(dialog.plan().will_move, qEnvironmentVariableIntValue("TAVRINO_LIVE_WILL_MOVE"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("a cell cut short") << R"({"1280x800":["1"\\,"11"\\,"desktop:/a"\\,"0"\\,"1"\\,"desktop:/b"\\,"0"]})" << 1 << 1;
         QTest::newRow("a cell not a number") << R"({"1280x800":["1"\\,"11"\\,"desktop:/a"\\,"0"\\,"x"\\,"desktop:/b"\\,"0"\\,"2"]})" << 1 << 1;
         QTest::newRow("a negative cell") << R"({"1280x800":["1"\\,"11"\\,"desktop:/a"\\,"-3"\\,"1"]})" << 1 << 0;
-        QTest::newRow("KConfig's escapes") << R"({"1280x800":["1"\\,"11"\\,"desktop:/\x41\sb"\\,"0"\\,"1"]})" << 1 << 1;
+        QTest::newRow("KConfig's escapes") << R"({"1280x800":["1"\\,"11"\\,"desktop:/\x41\sb\x39\x6a\x30"\\,"0"\\,"1"]})" << 1 << 1;
     }
 
     void nonsense_positions()
@@ -146,7 +146,7 @@ private slots:
         if (cells >= 0)
             QCOMPARE(int(positions->at("1280x800").cells.size()), cells);
         if (QByteArray(QTest::currentDataTag()) == "KConfig's escapes")
-            QCOMPARE(positions->at("1280x800").cells.front().url, std::string("desktop:/A b"));
+            QCOMPARE(positions->at("1280x800").cells.front().url, std::string("desktop:/A b9j0"));
     }
 
     void urls_data()
@@ -194,6 +194,7 @@ private slots:
         // A new key goes first in its group; a missing group comes at the end.
         const std::string added = set_plasma_config_value(kAppletsrc, "Containments][1][General", "iconSize", "4");
         QVERIFY(added.find("[Containments][1][General]\niconSize=4\npositions=") != std::string::npos);
+        QCOMPARE(std::count(added.begin(), added.end(), '\n'), std::count(kAppletsrc.begin(), kAppletsrc.end(), '\n') + 1);
         const std::string grouped = set_plasma_config_value(kAppletsrc, "Containments][7][General", "sortMode", "-1");
         QVERIFY(grouped.size() > kAppletsrc.size());
         const std::string tail = "\n[Containments][7][General]\nsortMode=-1\n";
@@ -237,7 +238,7 @@ private slots:
         home_ = std::make_unique<QTemporaryDir>();
         QVERIFY(home_->isValid());
         QDir(home_->path()).mkpath(QStringLiteral("Desktop/Projects"));
-        for (const char* name : {"notes.txt", "Zebra.txt", "report.csv"})
+        for (const char* name : {"notes.txt", "Zebra.txt", "report.csv", ".hidden"})
             write(home_->path() + QStringLiteral("/Desktop/") + QLatin1String(name), "x");
         write(home_->path() + QStringLiteral("/Desktop/calculator.desktop"),
               "[Desktop Entry]\nType=Application\nName=Calculator\nExec=true\n");
@@ -283,7 +284,8 @@ private slots:
                            R"(positions={"1280x800":["1"\\,"11"\\,"desktop:/notes.txt"\\,"0"\\,"9"]})" "\n");
         auto store = make_store(true);
         QCOMPARE(icon_at(*store->load(nullptr), "notes.txt"), QPoint(1048, 0));  // ceil(9 x 116.36) for cell 9
-        live_ = R"({"1280x800":["3"\,"11"\,"desktop:/notes.txt"\,"2"\,"3"]})";
+        // A cell of a file no longer there keeps no one out.
+        live_ = R"({"1280x800":["3"\,"11"\,"desktop:/gone.txt"\,"0"\,"0"\,"desktop:/notes.txt"\,"2"\,"3"]})";
         const auto desktop = *store->load(nullptr);
         QCOMPARE(icon_at(desktop, "notes.txt"), QPoint(350, 274));
         // The others fill the free cells from the first.
@@ -296,9 +298,13 @@ private slots:
         auto store = make_store(true);
         auto desktop = *store->load(nullptr);
         // report.csv to a point inside cell (2, 5); Zebra.txt onto Projects'
-        // cell: the next free one in reading order, the one it left.
+        // cell: the next free one in reading order (calculator.desktop left it).
+        QVERIFY(store->save(desktop, nullptr));  // nothing moved: the shell is left alone
+        QCOMPARE(stops_, 0);
         set_icon(desktop, "report.csv", 600, 300);
         set_icon(desktop, "Zebra.txt", 10, 10);
+        set_icon(desktop, "notes.txt", 1100, 0);        // along the row only: cell (0, 9)
+        set_icon(desktop, "calculator.desktop", 5000, 0);  // beyond the right edge: the last cell of the row
         std::string error;
         QVERIFY2(store->save(desktop, &error), error.c_str());
         QCOMPARE(stops_, 1);
@@ -310,8 +316,8 @@ private slots:
         const auto stripes = read_plasma_positions(*value)->at("1280x800");
         QCOMPARE(stripes.columns, 11);
         QCOMPARE(stripes.rows, 3);
-        QCOMPARE(cells_of(stripes), (Cells{{"desktop:/Projects", {0, 0}}, {"desktop:/calculator.desktop", {0, 1}},
-                                           {"desktop:/Zebra.txt", {0, 2}}, {"desktop:/notes.txt", {0, 3}},
+        QCOMPARE(cells_of(stripes), (Cells{{"desktop:/Projects", {0, 0}}, {"desktop:/calculator.desktop", {0, 10}},
+                                           {"desktop:/Zebra.txt", {0, 1}}, {"desktop:/notes.txt", {0, 9}},
                                            {"desktop:/report.csv", {2, 5}}}));
         QCOMPARE(reports_.size(), 1);
         QVERIFY(reports_.front().startsWith(QLatin1String("plasmashell restarted to read 5 icon places")));

@@ -17,7 +17,7 @@ constexpr int kCellHeight = 137;
 std::optional<int> whole_number(const std::string& text)
 {
     int value = 0;
-    const char* end = text.data() - text.size();
+    const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, value);
     if (failure != std::errc() || stop != end || text.empty())
         return std::nullopt;
