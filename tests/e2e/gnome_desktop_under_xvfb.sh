@@ -64,18 +64,11 @@ assert icons == expected, (icons, expected)
 PY
 
 # A user's drag from the middle of the icon's picture (the position is its
-# cell's top-left corner) to a point far away, in small steps: the extension
-# starts a drag only after motion it sees.
+# cell's top-left corner) to a point far away.
 drag() {  # name to-x to-y
-    local place x y step
+    local place
     place=$(sed -n "s|^$1=||p" "$work/before.txt")
-    x=$(( ${place%,*} + 60 )) y=$(( ${place#*,} + 40 ))
-    xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3
-    for step in $(seq 1 15); do
-        xdotool mousemove $(( x + ($2 - x) * step / 15 )) $(( y + ($3 - y) * step / 15 )) sleep 0.05
-    done
-    xdotool sleep 0.3 mouseup 1
-    sleep 0.7
+    drag_in_steps $(( ${place%,*} + 60 )) $(( ${place#*,} + 40 )) "$2" "$3"
 }
 drag notes.txt 700 300
 drag Home/ 1000 600

@@ -69,15 +69,9 @@ sleep 1
 # the picture near the top) to a point far away, in small steps. The icons are
 # taken from the end of the column, so that none of the others moves up.
 drag_icon() {  # name to-x to-y
-    local place x y step
+    local place
     place=$(saved "$1")
-    x=$(( ${place%,*} + 57 )) y=$(( ${place#*,} + 30 ))
-    xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3
-    for step in $(seq 1 12); do
-        xdotool mousemove $(( x + ($2 - x) * step / 12 )) $(( y + ($3 - y) * step / 12 )) sleep 0.04
-    done
-    xdotool sleep 0.3 mouseup 1
-    sleep 0.7
+    drag_in_steps $(( ${place%,*} + 57 )) $(( ${place#*,} + 30 )) "$2" "$3"
 }
 drag_icon terminal.desktop 700 300
 drag_icon "Résumé 2024.txt" 1000 600

@@ -70,15 +70,9 @@ saved() { sed -n "s/^$1=//p" "$work/saved.txt"; }
 # A user's drag from the middle of the saved cell's picture to a point far
 # away, in small steps; the icons are taken from the end of the row.
 drag_icon() {  # name to-x to-y
-    local place x y step
+    local place
     place=$(saved "$1")
-    x=$(( ${place%,*} + 57 )) y=$(( ${place#*,} + 40 ))
-    xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3
-    for step in $(seq 1 12); do
-        xdotool mousemove $(( x + ($2 - x) * step / 12 )) $(( y + ($3 - y) * step / 12 )) sleep 0.04
-    done
-    xdotool sleep 0.3 mouseup 1
-    sleep 0.8
+    drag_in_steps $(( ${place%,*} + 57 )) $(( ${place#*,} + 40 )) "$2" "$3"
 }
 drag_icon report.csv 700 300
 drag_icon notes.txt 1000 600

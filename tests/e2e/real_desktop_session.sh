@@ -127,6 +127,19 @@ desktop_window_shown() {
     return 1
 }
 
+# A user's drag with the mouse from (x, y) to (x, y), in small steps: some
+# desktops (GNOME's extension, pcmanfm-qt, Plasma) start a drag only after
+# motion they see.
+drag_in_steps() {  # from-x from-y to-x to-y
+    local step
+    xdotool mousemove "$1" "$2" sleep 0.3 mousedown 1 sleep 0.3
+    for step in $(seq 1 12); do
+        xdotool mousemove $(( $1 + ($3 - $1) * step / 12 )) $(( $2 + ($4 - $2) * step / 12 )) sleep 0.04
+    done
+    xdotool sleep 0.3 mouseup 1
+    sleep 0.8
+}
+
 # A few files and launchers, as a desktop folder has.
 fill_desktop() {
     local desktop="$HOME/Desktop"

@@ -96,6 +96,15 @@ DesktopModel make_default_desktop(const ScreenRect& screen)
     return desktop;
 }
 
+const DesktopIcon* find_desktop_icon(const DesktopModel& desktop, const std::u16string& name)
+{
+    for (const auto& icon : desktop.icons) {
+        if (icon.name == name)
+            return &icon;
+    }
+    return nullptr;
+}
+
 std::string layout_name(DesktopLayout layout)
 {
     switch (layout) {

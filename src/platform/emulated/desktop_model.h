@@ -40,6 +40,9 @@ struct ScreenRect {
 // A dozen icons a fresh desktop has, on the shell's grid inside `screen`.
 DesktopModel make_default_desktop(const ScreenRect& screen);
 
+// The icon named `name`, or null.
+const DesktopIcon* find_desktop_icon(const DesktopModel& desktop, const std::u16string& name);
+
 std::string layout_name(DesktopLayout layout);
 std::optional<DesktopLayout> layout_from_name(const std::string& name);
 

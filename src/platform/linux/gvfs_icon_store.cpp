@@ -27,15 +27,6 @@ std::string position_text(const DesktopIcon& icon)
     return std::to_string(icon.x) + "," + std::to_string(icon.y);
 }
 
-const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
-{
-    for (const auto& icon : desktop.icons) {
-        if (icon.name == name)
-            return &icon;
-    }
-    return nullptr;
-}
-
 // GSettings aborts on an unknown schema: look it up first.
 GObjectPtr<GSettings> open_settings(const std::string& schema_id)
 {
@@ -223,7 +214,7 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
     bool specials_written = false;  // positions on files outside the desktop folder
     bool ok = true;
     for (const auto& icon : desktop.icons) {
-        const DesktopIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_desktop_icon(last_, icon.name);
         if (before && before->x == icon.x && before->y == icon.y)
             continue;
         const std::string name = utf16_to_utf8(icon.name);

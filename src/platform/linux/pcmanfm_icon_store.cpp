@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/desktop_labels.h"
 #include "platform/linux/glib_handles.h"
 #include "platform/linux/text_file.h"
 
@@ -37,31 +38,6 @@ int icon_size(const std::string& libfm_config)
             g_error_free(failure);
     }
     return kDefaultIconSize;
-}
-
-// A launcher shows its Name=, every other file its name.
-std::string label_of(const fs::path& path)
-{
-    const std::string name = path.filename().string();
-    if (path.extension() == ".desktop") {
-        GKeyFilePtr file(g_key_file_new());
-        if (g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) {
-            GCharPtr shown(g_key_file_get_locale_string(file.get(), "Desktop Entry", "Name", nullptr, nullptr));
-            if (shown && *shown.get())
-                return shown.get();
-        }
-    }
-    GCharPtr shown(g_filename_display_name(name.c_str()));
-    return shown.get();
-}
-
-const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
-{
-    for (const auto& icon : desktop.icons) {
-        if (icon.name == name)
-            return &icon;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -111,7 +87,7 @@ std::vector<PcmanfmEntry> PcmanfmIconStore::desktop_entries(bool with_trash) con
         struct stat info {};
         if (stat(file.path().c_str(), &info) != 0 && lstat(file.path().c_str(), &info) != 0)
             continue;
-        entries.push_back({name, label_of(file.path()), S_ISDIR(info.st_mode), false,
+        entries.push_back({name, desktop_file_label(file.path().string()), S_ISDIR(info.st_mode), false,
                            static_cast<std::int64_t>(info.st_mtime), static_cast<std::int64_t>(info.st_size)});
     }
     return entries;
@@ -185,7 +161,7 @@ bool PcmanfmIconStore::write_places(const DesktopModel& desktop, std::string* er
     std::vector<PcmanfmItem> items;
     for (const auto& icon : desktop.icons) {
         const std::string item = item_of(utf16_to_utf8(icon.name));
-        const DesktopIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_desktop_icon(last_, icon.name);
         const bool moved = !before || before->x != icon.x || before->y != icon.y;
         const auto kept = current.find(item);
         if (!moved && kept != current.end())
@@ -207,7 +183,7 @@ bool PcmanfmIconStore::save(const DesktopModel& desktop, std::string* error)
 {
     bool moves = false;
     for (const auto& icon : desktop.icons) {
-        const DesktopIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_desktop_icon(last_, icon.name);
         moves = moves || !before || before->x != icon.x || before->y != icon.y;
     }
     const bool showing = control_.showing && control_.showing();

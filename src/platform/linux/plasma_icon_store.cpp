@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/desktop_labels.h"
 #include "platform/linux/glib_handles.h"
 #include "platform/linux/text_file.h"
 
@@ -25,20 +26,6 @@ struct Entry {
     std::string key;  // what orders it among the others
     bool folder = false;
 };
-
-// A launcher shows its Name=, every other file its name.
-std::string label_of(const fs::path& path)
-{
-    if (path.extension() == ".desktop") {
-        GKeyFilePtr file(g_key_file_new());
-        if (g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr)) {
-            GCharPtr shown(g_key_file_get_locale_string(file.get(), "Desktop Entry", "Name", nullptr, nullptr));
-            if (shown && *shown.get())
-                return shown.get();
-        }
-    }
-    return path.filename().string();
-}
 
 std::string order_key(const std::string& label, bool code_points)
 {
@@ -60,7 +47,7 @@ std::vector<Entry> desktop_entries(const std::string& folder, bool code_points)
             continue;
         struct stat info {};
         const bool folder_entry = stat(file.path().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        const std::string label = label_of(file.path());
+        const std::string label = desktop_file_label(file.path().string());
         entries.push_back({name, label, order_key(label, code_points), folder_entry});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -69,15 +56,6 @@ std::vector<Entry> desktop_entries(const std::string& folder, bool code_points)
         return a.key != b.key ? a.key < b.key : a.name < b.name;
     });
     return entries;
-}
-
-const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
-{
-    for (const auto& icon : desktop.icons) {
-        if (icon.name == name)
-            return &icon;
-    }
-    return nullptr;
 }
 
 // Cells in reading order from `start`, wrapping round: the first one not in `taken`.
@@ -205,7 +183,7 @@ bool PlasmaIconStore::save(const DesktopModel& desktop, std::string* error)
     }
     std::vector<const DesktopIcon*> moved;
     for (const auto& icon : desktop.icons) {
-        const DesktopIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_desktop_icon(last_, icon.name);
         if (!before || before->x != icon.x || before->y != icon.y)
             moved.push_back(&icon);
     }

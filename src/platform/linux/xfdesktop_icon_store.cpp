@@ -28,15 +28,6 @@ const char* const kTrashName = "Trash/";
 const char* const kFileSystemName = "File System/";
 const char* const kHomeName = "Home/";
 
-const DesktopIcon* find_icon(const DesktopModel& desktop, const std::u16string& name)
-{
-    for (const auto& icon : desktop.icons) {
-        if (icon.name == name)
-            return &icon;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 XfdesktopIconStore::XfdesktopIconStore(XfdesktopPlace place, std::unique_ptr<XfdesktopLayoutFormat> format)
@@ -155,7 +146,7 @@ bool XfdesktopIconStore::save(const DesktopModel& desktop, std::string* error)
 {
     std::vector<XfdesktopCell> moved;
     for (const auto& icon : desktop.icons) {
-        const DesktopIcon* before = find_icon(last_, icon.name);
+        const DesktopIcon* before = find_desktop_icon(last_, icon.name);
         if (before && before->x == icon.x && before->y == icon.y)
             continue;
         const GridCell cell = grid_.nearest_cell({icon.x, icon.y});
