@@ -57,14 +57,7 @@ timeout 60 "$work/app/tavrino" --backup > "$work/backup.out" 2> "$work/backup.er
 grep -q "Linux desktop found: LXDE (pcmanfm) (pid" "$work/backup.err" || fail "the log does not name pcmanfm"
 backup=$(ls "$(backups_dir)"/*.json 2>/dev/null | head -n 1)
 [ -n "$backup" ] || fail "no backup written"
-python3 - "$backup" > "$work/saved.txt" <<'PY' || fail "the backup does not hold every icon"
-import json, sys
-icons = json.load(open(sys.argv[1], encoding="utf-8"))["icons"]
-expected = {"Trash/", "Projects", "notes.txt", "Résumé 2024.txt", "report.csv", "calculator.desktop", "terminal.desktop"}
-assert set(icons) == expected, sorted(icons)
-for name in sorted(icons):
-    print(f"{name}={icons[name][0]},{icons[name][1]}")
-PY
+backup_places "$backup" "Trash/" Projects notes.txt "Résumé 2024.txt" report.csv calculator.desktop terminal.desktop > "$work/saved.txt" || fail "the backup does not hold every icon"
 saved() { sed -n "s/^$1=//p" "$work/saved.txt"; }
 
 # A user's drag from the middle of the saved cell's picture (116 pixels

@@ -54,14 +54,7 @@ wait_until 100 desktop_window_shown || fail "pcmanfm-qt did not come back after 
 [ -z "$(places)" ] || fail "pcmanfm-qt's file holds icon places before any move: $(places)"
 backup=$(ls "$(backups_dir)"/*.json 2>/dev/null | head -n 1)
 [ -n "$backup" ] || fail "no backup written"
-python3 - "$backup" > "$work/saved.txt" <<'PY' || fail "the backup does not hold every icon"
-import json, sys
-icons = json.load(open(sys.argv[1], encoding="utf-8"))["icons"]
-expected = {"Projects", "notes.txt", "Résumé 2024.txt", "report.csv", "calculator.desktop", "terminal.desktop"}
-assert set(icons) == expected, sorted(icons)
-for name in sorted(icons):
-    print(f"{name}={icons[name][0]},{icons[name][1]}")
-PY
+backup_places "$backup" Projects notes.txt "Résumé 2024.txt" report.csv calculator.desktop terminal.desktop > "$work/saved.txt" || fail "the backup does not hold every icon"
 saved() { sed -n "s/^$1=//p" "$work/saved.txt"; }
 sleep 1
 

@@ -127,6 +127,18 @@ desktop_window_shown() {
     return 1
 }
 
+# The backup's icons as sorted "name=x,y" lines; fails unless they are
+# exactly the names given.
+backup_places() {  # backup name...
+    python3 - "$@" <<'PY'
+import json, sys
+icons = json.load(open(sys.argv[1], encoding="utf-8"))["icons"]
+assert set(icons) == set(sys.argv[2:]), sorted(icons)
+for name in sorted(icons):
+    print(f"{name}={icons[name][0]},{icons[name][1]}")
+PY
+}
+
 # A user's drag with the mouse from (x, y) to (x, y), in small steps: some
 # desktops (GNOME's extension, pcmanfm-qt, Plasma) start a drag only after
 # motion they see.
