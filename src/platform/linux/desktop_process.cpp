@@ -181,15 +181,20 @@ bool process_alive(std::uint32_t pid)
     return pid != 0 && kill(static_cast<pid_t>(pid), 0) == 0 && !is_zombie(pid);
 }
 
-bool wait_for_exit(std::uint32_t pid, int timeout_ms)
+bool wait_until(const std::function<bool()>& condition, int timeout_ms)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (process_alive(pid)) {
+    while (!condition()) {
         if (Clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return true;
+}
+
+bool wait_for_exit(std::uint32_t pid, int timeout_ms)
+{
+    return wait_until([pid] { return !process_alive(pid); }, timeout_ms);
 }
 
 std::uint32_t find_process(const std::string& name)

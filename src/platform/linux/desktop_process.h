@@ -3,6 +3,7 @@
 // nemo-desktop read icon positions only when they start, so applying a
 // restore means restarting the process that draws the desktop.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ std::vector<std::string> process_environment(std::uint32_t pid);
 // The DISPLAY a process of this user was started with, empty when unknown.
 std::string process_display(std::uint32_t pid);
 bool process_alive(std::uint32_t pid);
+// Asks `condition` every 25 ms until it holds; false after `timeout_ms`.
+bool wait_until(const std::function<bool()>& condition, int timeout_ms);
 // Waits until the process is gone; false after `timeout_ms`.
 bool wait_for_exit(std::uint32_t pid, int timeout_ms);
 // The pid of a running process named `name` (/proc/PID/comm) of this user, or 0.

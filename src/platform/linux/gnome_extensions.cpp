@@ -1,6 +1,6 @@
 #include "platform/linux/gnome_extensions.h"
 
-#include "platform/linux/glib_handles.h"
+#include "platform/linux/session_bus.h"
 
 namespace tavrino::platform {
 namespace {
@@ -8,32 +8,10 @@ namespace {
 constexpr int kTimeoutMs = 3000;
 constexpr double kStateEnabled = 1.0;  // ExtensionState.ENABLED
 
-struct VariantUnref {
-    void operator()(GVariant* value) const { g_variant_unref(value); }
-};
-using GVariantPtr = std::unique_ptr<GVariant, VariantUnref>;
-
 GVariantPtr call_shell(const char* method, GVariant* arguments, const GVariantType* reply, std::string* error)
 {
-    GError* raw_error = nullptr;
-    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
-    if (!bus) {
-        GErrorPtr failure(raw_error);
-        if (error)
-            *error = "no session bus: " + error_text(failure.get());
-        if (arguments)
-            g_variant_unref(g_variant_ref_sink(arguments));
-        return nullptr;
-    }
-    GVariantPtr result(g_dbus_connection_call_sync(bus.get(), "org.gnome.Shell", "/org/gnome/Shell",
-                                                   "org.gnome.Shell.Extensions", method, arguments, reply,
-                                                   G_DBUS_CALL_FLAGS_NO_AUTO_START, kTimeoutMs, nullptr, &raw_error));
-    if (!result) {
-        GErrorPtr failure(raw_error);
-        if (error)
-            *error = std::string("GNOME Shell did not answer ") + method + ": " + error_text(failure.get());
-    }
-    return result;
+    return call_session_bus("GNOME Shell", "org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell.Extensions", method,
+                            arguments, reply, kTimeoutMs, error);
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <thread>
 
 #include "platform/linux/desktop_process.h"
 #include "platform/linux/glib_handles.h"
@@ -18,6 +17,7 @@
 #include "platform/linux/gvfs_icon_store.h"
 #include "platform/linux/pcmanfm_icon_store.h"
 #include "platform/linux/plasma_icon_store.h"
+#include "platform/linux/plasma_shell.h"
 #include "platform/linux/xfdesktop_icon_store.h"
 
 namespace tavrino::platform {
@@ -94,8 +94,6 @@ GvfsDesktopTraits nemo_traits(const DetectedDesktop& detected)
     return traits;
 }
 
-bool wait_for(const std::function<bool()>& condition, int timeout_ms);
-
 // The extension draws the desktop window from a gjs process of its own.
 bool gnome_desktop_drawn()
 {
@@ -124,7 +122,7 @@ GvfsDesktopTraits gnome_traits(const DetectedDesktop& detected)
     traits.set_visible = [](bool visible, std::string* error) {
         if (!set_gnome_extension_enabled(kExtension, visible, error))
             return false;
-        if (wait_for([visible] { return gnome_desktop_drawn() == visible; }, 5000))
+        if (wait_until([visible] { return gnome_desktop_drawn() == visible; }, 5000))
             return true;
         if (error)
             *error = std::string("the desktop-icons extension did not ") + (visible ? "show" : "hide")
@@ -191,16 +189,6 @@ std::uint32_t drawing_desktop(const std::string& name)
     return 0;
 }
 
-bool wait_for(const std::function<bool()>& condition, int timeout_ms)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return true;
-}
 
 std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected)
 {
@@ -241,7 +229,7 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
         if (!qt) {
             std::string ignored;
             run_command({program, "--desktop-off", "--profile", profile}, 5000, &ignored);
-            if (wait_for([showing] { return !showing(); }, 5000))
+            if (wait_until([showing] { return !showing(); }, 5000))
                 return true;
         }
         // pcmanfm-qt writes its places when it ends; pcmanfm that does not
@@ -250,7 +238,7 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
             kill(static_cast<pid_t>(running->pid), SIGTERM);
             wait_for_exit(running->pid, 5000);
         }
-        if (wait_for([showing] { return !showing(); }, 1000))
+        if (wait_until([showing] { return !showing(); }, 1000))
             return true;
         if (error)
             *error = name + " does not take its desktop off the screen";
@@ -261,7 +249,7 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
                                                   : std::vector<std::string>{program, "--desktop", "--profile", profile};
         if (!spawn_detached(start, error, running->environment.empty() ? nullptr : &running->environment))
             return false;
-        if (!wait_for(showing, 10000)) {
+        if (!wait_until(showing, 10000)) {
             if (error)
                 *error = name + " did not show its desktop again within 10 seconds";
             return false;
@@ -277,57 +265,12 @@ std::unique_ptr<DesktopStore> make_pcmanfm_store(const DetectedDesktop& detected
     return std::make_unique<PcmanfmIconStore>(place, control);
 }
 
-// Plasma's scripting on the session bus: the desktop of screen 0's live
-// `positions`, at most 3 seconds' wait; empty when the shell does not answer.
-std::optional<std::string> plasma_live_positions()
+std::vector<std::string> own_environment()
 {
-    static const char* const kScript =
-        "var out = ''; var all = desktops();"
-        "for (var i = 0; i < all.length; ++i) {"
-        "  if (all[i].screen == 0 && out == '') {"
-        "    all[i].currentConfigGroup = ['General']; out = String(all[i].readConfig('positions'));"
-        "  }"
-        "}"
-        "print(out);";
-    GError* raw_error = nullptr;
-    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
-    GErrorPtr bus_error(raw_error);
-    if (!bus)
-        return std::nullopt;
-    GVariant* reply = g_dbus_connection_call_sync(bus.get(), "org.kde.plasmashell", "/PlasmaShell",
-                                                  "org.kde.PlasmaShell", "evaluateScript", g_variant_new("(s)", kScript),
-                                                  G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 3000, nullptr,
-                                                  &raw_error);
-    GErrorPtr call_error(raw_error);
-    if (!reply)
-        return std::nullopt;
-    const gchar* text = nullptr;
-    g_variant_get(reply, "(&s)", &text);
-    std::string value = text ? text : "";
-    g_variant_unref(reply);
-    while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
-        value.pop_back();
-    return value;
-}
-
-bool plasma_on_bus()
-{
-    GError* raw_error = nullptr;
-    GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
-    GErrorPtr bus_error(raw_error);
-    if (!bus)
-        return false;
-    GVariant* reply = g_dbus_connection_call_sync(bus.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                  "org.freedesktop.DBus", "NameHasOwner",
-                                                  g_variant_new("(s)", "org.kde.plasmashell"), G_VARIANT_TYPE("(b)"),
-                                                  G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &raw_error);
-    GErrorPtr call_error(raw_error);
-    if (!reply)
-        return false;
-    gboolean owned = FALSE;
-    g_variant_get(reply, "(b)", &owned);
-    g_variant_unref(reply);
-    return owned;
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry)
+        entries.emplace_back(*entry);
+    return entries;
 }
 
 // Whether the process sorts names by code point: it runs in the C locale.
@@ -374,7 +317,8 @@ std::unique_ptr<DesktopStore> make_plasma_store(const DetectedDesktop& detected)
     auto running = std::make_shared<Running>(
         Running{detected.pid, detected.command.empty() ? std::vector<std::string>{"plasmashell"} : detected.command,
                 process_environment(detected.pid)});
-    place.code_point_order = c_locale(running->environment.empty() ? std::vector<std::string>{} : running->environment);
+    // Without the shell's own environment, this program's tells the session's locale.
+    place.code_point_order = c_locale(running->environment.empty() ? own_environment() : running->environment);
 
     PlasmaDesktopControl control;
     control.live_positions = plasma_live_positions;
@@ -396,11 +340,11 @@ std::unique_ptr<DesktopStore> make_plasma_store(const DetectedDesktop& detected)
     };
     control.start = [running](std::string* error) {
         // A session that restarts its shell by itself does so at once; two would fight.
-        if (!wait_for([] { return find_process("plasmashell") != 0; }, 1500)
+        if (!wait_until([] { return find_process("plasmashell") != 0; }, 1500)
             && !spawn_detached(running->command, error, running->environment.empty() ? nullptr : &running->environment))
             return false;
         // Its desktop window comes first, its scripting on the bus once the icons are set up.
-        if (!wait_for([] { return drawing_desktop("plasmashell") != 0 && plasma_on_bus(); }, 20000)) {
+        if (!wait_until([] { return drawing_desktop("plasmashell") != 0 && plasma_on_bus(); }, 20000)) {
             if (error)
                 *error = "plasmashell did not show its desktop again within 20 seconds";
             return false;
