@@ -182,16 +182,27 @@ void bench_engine()
     }
 }
 
-double process_ms(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+// Each run starts from `before` (untimed), so a run never inherits the state
+// the previous one left behind.
+double process_ms(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  const std::function<void()>& before = {})
 {
-    return median_ms(9, [&] {
+    std::vector<double> samples;
+    for (int i = 0; i < 9; ++i) {
+        if (before)
+            before();
         QProcess process;
         process.setProcessEnvironment(environment);
+        QElapsedTimer timer;
+        timer.start();
         process.start(program, arguments);
         process.waitForFinished(60000);
+        samples.push_back(timer.nsecsElapsed() / 1e6);
         if (process.exitCode() != 0)
             std::fprintf(stderr, "%s failed\n", qPrintable(arguments.join(' ')));
-    });
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
 }
 
 void bench_scramble()
@@ -255,11 +266,27 @@ void bench_process()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
+    // Backup names carry the second; a run that finds its second's name taken
+    // waits for the next one. Every timed backup starts from an empty store so
+    // that wait is measured on its own line, not folded into the backup's time.
+    const QString store = directory.filePath(QStringLiteral("icon_backups"));
+    const auto empty_store = [&store] { QDir(store).removeRecursively(); };
+    const QStringList backup_arguments{QStringLiteral("--backup")};
     const double help = process_ms(program, {QStringLiteral("--help")}, environment);
-    const double backup = process_ms(program, {QStringLiteral("--backup")}, environment);
-    std::printf("\nWhole process (median of 9)\n");
+    const double backup = process_ms(program, backup_arguments, environment, empty_store);
+    // A backup of this very second is already there: the run waits for the next.
+    const double same_second = process_ms(program, backup_arguments, environment, [&] {
+        empty_store();
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.start(program, backup_arguments);
+        first.waitForFinished(60000);
+    });
+    std::printf("\nWhole process (median of 9; each backup starts from an empty store)\n");
     std::printf("  tavrino --help                 %8.1f ms  (start-up floor)\n", help);
     std::printf("  tavrino --backup, 1000 icons   %8.1f ms  (%.1f ms above the floor)\n", backup, backup - help);
+    std::printf("  the same, its second taken     %8.1f ms  (%.1f ms waiting for the next second's name)\n",
+                same_second, same_second - backup);
 }
 
 // Start to the first window on the screen (the splash), as whole processes,

@@ -28,6 +28,10 @@
 #include "app/locales.h"
 #include "app/translations.h"
 #include "platform/dpi_awareness.h"
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include "platform/linux/runtime_directory.h"
+#include <unistd.h>
+#endif
 #include "ui/common/user_interaction.h"
 #include "core/logging/logging_config.h"
 #include "ui/main_window/main_window.h"
@@ -63,6 +67,22 @@ void choose_platform_without_display()
     } else {
         qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     }
+#endif
+}
+
+// Qt looks for a runtime directory as it starts and warns on standard error
+// when the session has none (cron, a bare shell). XDG allows a private one of
+// our own instead; when even that fails, Qt's own warning says so.
+void provide_runtime_directory()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    std::string error;
+    const std::string path =
+        platform::private_runtime_directory(QDir::tempPath().toStdString(), ::getuid(), &error);
+    if (!path.empty())
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path));
 #endif
 }
 
@@ -237,6 +257,7 @@ int run_application(int argc, char** argv)
     // 2. Application object.
     set_program_path(QString::fromLocal8Bit(argv[0]));
     choose_platform_without_display();
+    provide_runtime_directory();
     QApplication app(argc, argv);
     const QString program = program_name_for_usage(QString::fromLocal8Bit(argv[0]));
     const QStringList arguments = arguments_after_program(argc, argv);

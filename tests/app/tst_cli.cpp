@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/files.h"
@@ -279,6 +280,69 @@ private slots:
         const Run result = run(app_dir() + QStringLiteral("/tavrino"), {QStringLiteral("--backup")}, {}, true);
         QCOMPARE(result.exit_code, 0);
         QCOMPARE(backup_files().size(), 1);
+    }
+
+    // From cron or a bare shell there is no runtime directory: the run stays
+    // quiet on standard error, yet a real problem with one is still reported.
+    void standard_error_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("warning");  // empty: nothing at all on standard error
+        QTest::newRow("no runtime directory") << "none" << "";
+        QTest::newRow("our own one left open") << "open" << "";
+        QTest::newRow("a link in its place") << "link" << "QStandardPaths: XDG_RUNTIME_DIR not set";
+        QTest::newRow("the session's one open to all") << "session"
+                                                         << "QStandardPaths: wrong permissions on runtime directory";
+        QTest::newRow("another user's one") << "foreign" << "QStandardPaths: XDG_RUNTIME_DIR not set";
+    }
+
+    void standard_error()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, warning);
+        const QString temp = home_->filePath(QStringLiteral("tmp"));
+        const QString own = temp + QStringLiteral("/runtime-") + QString::number(::getuid());
+        const QString elsewhere = home_->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(temp) && QDir().mkpath(elsewhere));
+        QVERIFY(QFile::setPermissions(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("TAVRINO_SIM_DESKTOP"));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        test::remove_display(environment);
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        if (setup == QLatin1String("open")) {
+            QVERIFY(QDir().mkpath(own));
+            QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
+        } else if (setup == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, own));
+        } else if (setup == QLatin1String("session")) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), elsewhere);
+        } else if (setup == QLatin1String("foreign")) {
+            if (::getuid() != 0)
+                QSKIP("only root can give a directory to another user");
+            QVERIFY(QDir().mkpath(own));
+            QCOMPARE(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+        }
+        const QFileDevice::Permissions elsewhere_before = QFileInfo(elsewhere).permissions();
+
+        const Run result = test::run_process(app_dir() + QStringLiteral("/tavrino"), {QStringLiteral("--backup")},
+                                             environment, home_->path(), 60000);
+        QCOMPARE(result.exit_code, 0);
+        QCOMPARE(backup_files().size(), 1);
+        if (warning.isEmpty()) {
+            QCOMPARE(result.err, QString());
+            struct stat info {};
+            QCOMPARE(::lstat(QFile::encodeName(own).constData(), &info), 0);
+            QVERIFY(S_ISDIR(info.st_mode));
+            QCOMPARE(info.st_mode & 07777, 0700u);
+        } else {
+            QVERIFY2(result.err.contains(warning), qPrintable(result.err));
+        }
+        // Nobody else's directory is changed, whatever it looks like.
+        QCOMPARE(QFileInfo(elsewhere).permissions(), elsewhere_before);
     }
 
     void started_through_path()
