@@ -14,9 +14,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-normal}
 
+# The tests are switched on explicitly: scripts/run.sh builds the same tree without them.
 run_suite() {
     local build=$1; shift
-    "$root/scripts/build.sh" "$build" "$@"
+    "$root/scripts/build.sh" "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCHMARKS=ON "$@"
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 }
 
@@ -28,11 +29,11 @@ run_windows_suite() {
 }
 
 if [ "$mode" = --quick ]; then
-    "$root/scripts/build.sh" "$root/build"
+    "$root/scripts/build.sh" "$root/build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCHMARKS=ON
     exec ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" ${2:+-R "$2"}
 fi
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 case "$mode" in
     normal) run_suite "$root/build"; run_windows_suite ;;
     --windows) run_windows_suite ;;
