@@ -72,6 +72,33 @@ private slots:
         QCOMPARE(locations.data_directory, data_directory);
     }
 
+    // A packaged copy run by root finds its directory writable, yet must not
+    // fill /usr/bin with settings and backups.
+    void packaged_copy_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("beside_program");
+        QTest::addColumn<QString>("data_directory");
+        QTest::newRow("run by root") << "/root" << false << "/root/.local/share/tavrino";
+        QTest::newRow("no home: nowhere else to go") << "" << true << "/usr/bin";
+    }
+
+    void packaged_copy()
+    {
+        QFETCH(QString, home);
+        QFETCH(bool, beside_program);
+        QFETCH(QString, data_directory);
+        FileLocationInputs inputs;
+        inputs.application_directory = QStringLiteral("/usr/bin");
+        inputs.application_directory_writable = true;
+        inputs.program_directory_writable = true;
+        inputs.home = home;
+        inputs.installed_by_package_manager = true;
+        const FileLocations locations = choose_file_locations(inputs);
+        QCOMPARE(locations.beside_program, beside_program);
+        QCOMPARE(locations.data_directory, data_directory);
+    }
+
     void windows_choice_data()
     {
         QTest::addColumn<bool>("writable");

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -42,6 +43,9 @@ FileLocations locations_of_this_process()
     inputs.xdg_data_home = qEnvironmentVariable("XDG_DATA_HOME");
     inputs.xdg_cache_home = qEnvironmentVariable("XDG_CACHE_HOME");
     inputs.home = home_directory();
+    // Among the data files, which sit at the same place relative to the real executable.
+    inputs.installed_by_package_manager = QFileInfo::exists(
+        program_directory() + QStringLiteral("/" TAVRINO_RESOURCE_RELATIVE_TO_BIN "/installed-by-package-manager"));
     return choose_file_locations(inputs);
 #endif
 }
@@ -75,7 +79,8 @@ QString home_directory()
 
 FileLocations choose_file_locations(const FileLocationInputs& inputs)
 {
-    const bool portable = inputs.application_directory_writable && inputs.program_directory_writable;
+    const bool portable = inputs.application_directory_writable && inputs.program_directory_writable &&
+                          !inputs.installed_by_package_manager;
     if (portable || !QDir::isAbsolutePath(inputs.home))
         return {true, inputs.application_directory, inputs.application_directory,
                 inputs.application_directory + QStringLiteral("/cache")};

@@ -20,6 +20,10 @@ struct FileLocationInputs {
     QString xdg_data_home;
     QString xdg_cache_home;
     QString home;                         // the user's home directory
+    // A copy the system's package manager installed (it ships the marker file
+    // `installed-by-package-manager` among its data) is never portable: not
+    // even root may leave settings and backups in the system's directories.
+    bool installed_by_package_manager = false;
 };
 
 struct FileLocations {
