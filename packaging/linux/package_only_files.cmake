@@ -7,6 +7,15 @@ set(doc ${root}/share/doc/${CPACK_PACKAGE_NAME})
 # The stand-in desktop's tool is for tests and development, not for users.
 file(REMOVE ${root}/bin/tavrino-simdesk)
 
+# As Debian's own packages are stripped: without the compiler's notes either.
+file(GLOB modules ${root}/lib/*/tavrino/*.so)
+foreach(binary ${root}/bin/tavrino ${modules})
+    execute_process(COMMAND strip --remove-section=.comment --remove-section=.note ${binary} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "strip ${binary} failed")
+    endif()
+endforeach()
+
 # A copy the package manager owns keeps its files in the user's directories,
 # even when root runs it and could write beside it.
 file(WRITE ${root}/${CPACK_TAVRINO_RESOURCE_SUBDIR}/installed-by-package-manager

@@ -54,8 +54,9 @@ QTranslator* load_language(QCoreApplication& app, const QString& code, const Tra
     // Month names and other locale texts in the interface's language.
     QLocale::setDefault(code.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(code));
     auto* program = new QTranslator(&app);
+    // A catalogue that is missing or broken leaves the interface in English.
     if (!code.isEmpty())
-        program->load(code, directories.program);
+        static_cast<void>(program->load(code, directories.program));
     QCoreApplication::installTranslator(program);
 
     if (std::unique_ptr<QTranslator> qt = load_qt_catalogue(code, directories.qt_catalogues)) {
