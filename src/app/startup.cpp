@@ -78,9 +78,7 @@ void provide_runtime_directory()
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
-    std::string error;
-    const std::string path =
-        platform::private_runtime_directory(QDir::tempPath().toStdString(), ::getuid(), &error);
+    const std::string path = platform::private_runtime_directory(QFile::encodeName(QDir::tempPath()).toStdString(), ::getuid());
     if (!path.empty())
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path));
 #endif

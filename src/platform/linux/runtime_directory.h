@@ -9,7 +9,8 @@ namespace tavrino::platform {
 
 // `<temp_root>/runtime-<uid>`, made with mode 0700 when missing. An existing
 // one is used only when it is a real directory (not a link) owned by `uid`;
-// its mode is narrowed to 0700. Returns the path, or "" with `error` set.
-std::string private_runtime_directory(const std::string& temp_root, uid_t uid, std::string* error);
+// its mode is narrowed to 0700. Returns the path, or "" when there is none
+// to be had (the caller then leaves the decision, and its warning, to Qt).
+std::string private_runtime_directory(const std::string& temp_root, uid_t uid);
 
 } // namespace tavrino::platform
