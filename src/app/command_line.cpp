@@ -59,6 +59,28 @@ CommandLineResult interpret(const OptionParser& parser, const QStringList& argum
         options.restore = parsed.value(QStringLiteral("restore"));
     if (parsed.has_value(QStringLiteral("lang")))
         options.lang = parsed.value(QStringLiteral("lang"));
+    options.list = parsed.has_flag(QStringLiteral("list"));
+    options.json = parsed.has_flag(QStringLiteral("json"));
+    options.dry_run = parsed.has_flag(QStringLiteral("dry-run"));
+    if (parsed.has_value(QStringLiteral("restore-tag")))
+        options.restore_tag = parsed.value(QStringLiteral("restore-tag"));
+    if (parsed.has_value(QStringLiteral("tag")))
+        options.tag = parsed.value(QStringLiteral("tag"));
+
+    // Options that only qualify another: alone they would silently do
+    // something else (a --dry-run that restores, a --tag that is dropped).
+    const auto misuse = [&](const QString& error) {
+        result.action = CommandLineResult::Action::Fail;
+        result.text = parser.error_text(error);
+        return result;
+    };
+    const bool restoring = (options.restore && !options.restore->isEmpty()) || options.restore_tag;
+    if (options.json && !options.list)
+        return misuse(QStringLiteral("argument --json: only with --list"));
+    if (options.dry_run && (!restoring || options.backup))
+        return misuse(QStringLiteral("argument --dry-run: only with --restore or --restore-tag, without --backup"));
+    if (options.tag && !options.backup)
+        return misuse(QStringLiteral("argument --tag: only with --backup"));
     return result;
 }
 
@@ -92,6 +114,16 @@ CommandLineResult parse_command_line(const QString& program, const QStringList& 
             choose_lang_option(),
             {QString::fromLatin1(MINIMIZED_OPTION).mid(2), {},
              QCoreApplication::translate("CLI", "Start with the window hidden in the system tray"), false},
+            {QStringLiteral("tag"), QStringLiteral("TEXT"),
+             QCoreApplication::translate("CLI", "With --backup: the backup's description"), false},
+            {QStringLiteral("restore-tag"), QStringLiteral("TAG"),
+             QCoreApplication::translate("CLI", "Restore the newest backup whose description is TAG"), false},
+            {QStringLiteral("dry-run"), {},
+             QCoreApplication::translate("CLI", "With a restore: print what it would do and change nothing"), false},
+            {QStringLiteral("list"), {},
+             QCoreApplication::translate("CLI", "List the backups, newest first: file, description, resolution, icons"),
+             false},
+            {QStringLiteral("json"), {}, QCoreApplication::translate("CLI", "With --list: print one JSON array"), false},
         },
         true);
     return interpret(parser, arguments);

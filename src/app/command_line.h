@@ -16,9 +16,19 @@ struct CommandLineOptions {
     bool minimized = false;  // start with the window hidden in the tray
     std::optional<QString> lang;
     bool choose_lang = false;
+    // For scripts: list the backups (as JSON), restore by tag, show what a
+    // restore would do, describe a backup.
+    bool list = false;
+    bool json = false;
+    bool dry_run = false;
+    std::optional<QString> restore_tag;
+    std::optional<QString> tag;
 
-    // --silent, --backup, or --restore with a non-empty value.
-    bool is_headless() const { return silent || backup || (restore && !restore->isEmpty()); }
+    // --silent, --backup, --restore with a non-empty value, --restore-tag or --list.
+    bool is_headless() const
+    {
+        return silent || backup || (restore && !restore->isEmpty()) || restore_tag || list;
+    }
 };
 
 struct CommandLineResult {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include "app/console_output.h"
+#include "app/script_output.h"
+#include "core/backup/backup_listing.h"
 #include "core/backup/backup_file.h"
 #include "core/backup/backup_reader.h"
 #include "core/engine/icon_layout_manager.h"
@@ -16,28 +18,34 @@ void print_silent(const QString& message)
     write_console(stdout, QCoreApplication::translate("CLI", "[SILENT]") + QLatin1Char(' ') + message + QLatin1Char('\n'));
 }
 
-int run_backup(const IconLayoutManager& engine, const QSettings& settings, const DisplayRecord& displays)
+int run_backup(const IconLayoutManager& engine, const QSettings& settings, const DisplayRecord& displays,
+               const std::optional<QString>& tag)
 {
     write_console(stdout, QCoreApplication::translate("CLI", "Starting silent backup...") + QLatin1Char('\n'));
-    const bool saved = engine.save(print_silent, {}, QCoreApplication::translate("CLI", "Silent CLI Backup"),
+    const QString description = tag && !tag->trimmed().isEmpty()
+                                    ? tag->trimmed()
+                                    : QCoreApplication::translate("CLI", "Silent CLI Backup");
+    const bool saved = engine.save(print_silent, {}, description,
                                    read_int_setting(settings, SettingsKeys::CLEANUP_LIMIT), displays);
     return saved ? 0 : 1;
 }
 
-int run_restore(const IconLayoutManager& engine, const QSettings& settings, const QString& requested,
+// The backup a restore names: "latest" (any case) is the newest.
+std::optional<QString> backup_named(const IconLayoutManager& engine, const QString& requested)
+{
+    if (requested.compare(QLatin1String("latest"), Qt::CaseInsensitive) != 0)
+        return requested;
+    const auto latest = engine.get_latest_backup_filename();
+    if (!latest)
+        write_console(stdout, QCoreApplication::translate("CLI", "Error: No backup files found for latest restore.")
+                                  + QLatin1Char('\n'));
+    return latest;
+}
+
+int run_restore(const IconLayoutManager& engine, const QSettings& settings, const QString& filename,
                 const DisplayRecord& displays)
 {
     const bool scaling = read_bool_setting(settings, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
-    QString filename = requested;
-    if (requested.compare(QLatin1String("latest"), Qt::CaseInsensitive) == 0) {
-        const auto latest = engine.get_latest_backup_filename();
-        if (!latest) {
-            write_console(stdout, QCoreApplication::translate("CLI", "Error: No backup files found for latest restore.")
-                                      + QLatin1Char('\n'));
-            return 1;
-        }
-        filename = *latest;
-    }
     write_console(stdout, QCoreApplication::translate("CLI", "Starting silent restore from: %1").arg(filename)
                               + QLatin1Char('\n'));
     try {
@@ -46,6 +54,33 @@ int run_restore(const IconLayoutManager& engine, const QSettings& settings, cons
         write_console(stderr, QString::fromUtf8(failure.what()) + QLatin1Char('\n'));
         return 1;
     }
+}
+
+// What the restore would do, by the same plan the preview shows; nothing moves.
+int run_dry_run(const IconLayoutManager& engine, const QSettings& settings, const QString& filename,
+                const DisplayRecord& displays)
+{
+    const bool scaling = read_bool_setting(settings, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
+    try {
+        const auto outlook = engine.restore_outlook(print_silent, filename, scaling, displays);
+        if (!outlook)
+            return 1;
+        write_console(stdout, restore_outlook_text(*outlook));
+        return 0;
+    } catch (const BackupEncodingError& failure) {
+        write_console(stderr, QString::fromUtf8(failure.what()) + QLatin1Char('\n'));
+        return 1;
+    }
+}
+
+int run_list(const IconLayoutManager& engine, bool json)
+{
+    const std::vector<BackupListing> listings = list_backups(engine.store());
+    if (json)
+        write_console(stdout, QString::fromStdString(backup_list_json(listings)));
+    else
+        write_console(stdout, backup_list_text(listings));
+    return 0;
 }
 
 } // namespace
@@ -61,9 +96,26 @@ int run_headless(const CommandLineOptions& options, const QSettings& settings, p
         return 1;
     }
     if (options.backup)
-        return run_backup(*engine, settings, displays);
-    if (options.restore && !options.restore->isEmpty())
-        return run_restore(*engine, settings, *options.restore, displays);
+        return run_backup(*engine, settings, displays, options.tag);
+    std::optional<QString> restore;
+    if (options.restore && !options.restore->isEmpty()) {
+        restore = backup_named(*engine, *options.restore);
+        if (!restore)
+            return 1;
+    } else if (options.restore_tag) {
+        restore = newest_backup_tagged(list_backups(engine->store()), *options.restore_tag);
+        if (!restore) {
+            write_console(stdout, QCoreApplication::translate("CLI", "Error: No backup has the description '%1'.")
+                                          .arg(console_safe(*options.restore_tag))
+                                      + QLatin1Char('\n'));
+            return 1;
+        }
+    }
+    if (restore)
+        return options.dry_run ? run_dry_run(*engine, settings, *restore, displays)
+                               : run_restore(*engine, settings, *restore, displays);
+    if (options.list)
+        return run_list(*engine, options.json);
     return 0;  // --silent alone
 }
 

@@ -1,6 +1,7 @@
 #include "app/option_parser.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace tavrino {
 namespace {
@@ -51,6 +52,13 @@ const OptionSpec* OptionParser::match(const QString& name, QString* ambiguous) c
     }
     if (prefixed.size() == 1)
         return prefixed.front();
+    // "--rest" keeps meaning --restore beside --restore-tag: among options
+    // that all begin with one of them, that one is meant.
+    for (const OptionSpec* shortest : prefixed) {
+        if (std::all_of(prefixed.begin(), prefixed.end(),
+                        [&](const OptionSpec* option) { return option->name.startsWith(shortest->name); }))
+            return shortest;
+    }
     if (prefixed.size() > 1) {
         QStringList names;
         for (const OptionSpec* option : prefixed)

@@ -2,6 +2,10 @@
 // directory, which therefore becomes its application directory.
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -171,6 +175,20 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--backup", "--restore"} << QByteArray() << 2 << ""
                                        << "tavrino: error: argument --restore: expected one argument\n";
         QTest::newRow("silent alone") << QStringList{"--silent"} << QByteArray() << 0 << "" << "";
+        QTest::newRow("no backup with that tag") << QStringList{"--restore-tag", "Work"}
+                                                 << QByteArray(R"({"description": "Work ", "icons": "none"})") << 1
+                                                 << "Error: No backup has the description 'Work'.\n" << "";
+        QTest::newRow("dry run of an unreadable backup")
+            << QStringList{"--restore", "latest", "--dry-run"} << QByteArray("{\"icons\": [") << 1
+            << "[SILENT] ✗ Error: Invalid backup file format: " << "";
+        QTest::newRow("--json alone") << QStringList{"--json"} << QByteArray() << 2 << ""
+                                      << "tavrino: error: argument --json: only with --list\n";
+        QTest::newRow("--dry-run alone") << QStringList{"--dry-run"} << QByteArray() << 2 << ""
+                                         << "tavrino: error: argument --dry-run: only with --restore";
+        QTest::newRow("--dry-run with --backup") << QStringList{"--backup", "--restore", "latest", "--dry-run"}
+                                                 << QByteArray() << 2 << "" << "error: argument --dry-run";
+        QTest::newRow("--tag alone") << QStringList{"--tag", "Work"} << QByteArray() << 2 << ""
+                                     << "tavrino: error: argument --tag: only with --backup\n";
     }
 
     void failures()
@@ -188,8 +206,153 @@ private slots:
         QCOMPARE(result.exit_code, exit_code);
         QVERIFY2(result.out.contains(out), qPrintable(result.out));
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
-        if (!arguments.contains(QStringLiteral("--backup")))
+        if (!arguments.contains(QStringLiteral("--backup")) || exit_code == 2)
             QVERIFY(backup_files().size() <= 1);
+    }
+
+    // --list: newest first, one line each (tab-separated), or one JSON array;
+    // a file that is no backup is listed with "N/A", control characters escaped.
+    void list()
+    {
+        QDir().mkpath(backups());
+        write_file(backups() + QStringLiteral("/1920x1080_20240131_093005.json"),
+                   R"({"description": "  Work  ", "icons": {"A": [1, 2], "B": [3, 4]}})");
+        write_file(backups() + QStringLiteral("/2560x1440_20240201_080000.json"),
+                   "{\"description\": \"two\\nlines\\u001b[31m\", \"icons\": {}}");
+        write_file(backups() + QStringLiteral("/1280x720_20230101_000000.json"), "not JSON");
+        const Run text = tavrino({QStringLiteral("--list")});
+        QCOMPARE(text.exit_code, 0);
+        QCOMPARE(text.out, QStringLiteral("2560x1440_20240201_080000.json\ttwo\\x0alines\\x1b[31m\t2560x1440\t0\n"
+                                          "1920x1080_20240131_093005.json\tWork\t1920x1080\t2\n"
+                                          "1280x720_20230101_000000.json\t\t1280x720\tN/A\n"));
+        QCOMPARE(text.err, QString());
+
+        const Run json = tavrino({QStringLiteral("--li"), QStringLiteral("--json")});
+        QCOMPARE(json.exit_code, 0);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray rows = document.array();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].toObject().value(QStringLiteral("tag")).toString(), QStringLiteral("two\nlines\x1b[31m"));
+        const QJsonObject work = rows[1].toObject();
+        QCOMPARE(work.keys(), (QStringList{"file", "icons", "resolution", "tag"}));
+        QCOMPARE(work.value(QStringLiteral("file")).toString(), QStringLiteral("1920x1080_20240131_093005.json"));
+        QCOMPARE(work.value(QStringLiteral("tag")).toString(), QStringLiteral("Work"));
+        QCOMPARE(work.value(QStringLiteral("resolution")).toString(), QStringLiteral("1920x1080"));
+        QCOMPARE(work.value(QStringLiteral("icons")).toInt(), 2);
+        QVERIFY(rows[2].toObject().value(QStringLiteral("icons")).isNull());
+
+        // What scripts will use to read it.
+        QProcess tool;
+        tool.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("json.tool")});
+        if (!tool.waitForStarted())
+            QSKIP("python3 is not installed");
+        tool.write(json.out.toUtf8());
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitCode(), 0);
+
+        QDir(backups()).removeRecursively();
+        QCOMPARE(tavrino({QStringLiteral("--list"), QStringLiteral("--json")}).out.trimmed(), QStringLiteral("[]"));
+        QCOMPARE(tavrino({QStringLiteral("--list")}).out, QString());
+    }
+
+    void backup_with_a_tag()
+    {
+        const Run backup = tavrino({QStringLiteral("--backup"), QStringLiteral("--tag"), QStringLiteral("  Before the move  ")});
+        QCOMPARE(backup.exit_code, 0);
+        QVERIFY2(backup.out.contains(QStringLiteral("[SILENT]   (Description: Before the move)\n")), qPrintable(backup.out));
+        const QStringList files = backup_files();
+        QCOMPARE(files.size(), 1);
+        QFile file(backups() + u'/' + files[0]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("description")).toString(),
+                 QStringLiteral("Before the move"));
+    }
+
+    // The newest backup whose tag equals the one asked for, not merely the newest.
+    void restore_by_tag()
+    {
+        QDir().mkpath(backups());
+        QCOMPARE(simdesk({"reset"}).exit_code, 0);
+        write_file(backups() + QStringLiteral("/1920x1080_20240101_000000.json"),
+                   R"({"description": "Work", "icons": {"Recycle Bin": [500, 500]}})");
+        write_file(backups() + QStringLiteral("/1920x1080_20240102_000000.json"),
+                   R"({"description": "Work", "icons": {"Recycle Bin": [600, 600]}})");
+        write_file(backups() + QStringLiteral("/1920x1080_20240103_000000.json"),
+                   R"({"description": "Work from home", "icons": {"Recycle Bin": [700, 700]}})");
+        write_file(backups() + QStringLiteral("/1920x1080_20240104_000000.json"),
+                   R"({"description": "Home", "icons": {"Recycle Bin": [800, 800]}})");
+        const Run restore = tavrino({QStringLiteral("--restore-tag"), QStringLiteral("Work")});
+        QCOMPARE(restore.exit_code, 0);
+        QVERIFY2(restore.out.startsWith(QStringLiteral("Starting silent restore from: 1920x1080_20240102_000000.json\n")),
+                 qPrintable(restore.out));
+        QCOMPARE(icon_position(QStringLiteral("Recycle Bin")), QPoint(600, 600));
+    }
+
+    // A dry run prints what the restore then does, and changes nothing itself.
+    void dry_run_agrees_with_the_restore_data()
+    {
+        QTest::addColumn<bool>("scaling");
+        QTest::addColumn<QString>("backup");
+        QTest::newRow("same resolution") << false << "1920x1080_20240131_093005.json";
+        QTest::newRow("other resolution, scaling off") << false << "1280x720_20240131_093005.json";
+        QTest::newRow("other resolution, scaling on") << true << "1280x720_20240131_093005.json";
+    }
+
+    void dry_run_agrees_with_the_restore()
+    {
+        QFETCH(bool, scaling);
+        QFETCH(QString, backup);
+        QDir().mkpath(backups());
+        write_file(app_dir() + QStringLiteral("/settings.ini"),
+                   scaling ? "[General]\nadaptive_scaling_enabled=true\n" : "[General]\nadaptive_scaling_enabled=false\n");
+        QCOMPARE(simdesk({"reset"}).exit_code, 0);
+        const QPoint bin = icon_position(QStringLiteral("Recycle Bin"));
+        QCOMPARE(simdesk({"move", "Network", "300", "300"}).exit_code, 0);
+        // Recycle Bin saved 3 px from where it stands: in place either way
+        // without scaling; "Gone" is not on the desktop.
+        write_file(backups() + u'/' + backup,
+                   QStringLiteral(R"({"icons": {"Recycle Bin": [%1, %2], "Network": [900, 600], "Gone": [5, 5],
+                                                "Documents": [-30, 45]}})")
+                       .arg(bin.x() + 3)
+                       .arg(bin.y())
+                       .toUtf8());
+        const Run before = simdesk({QStringLiteral("list")});
+
+        const Run dry = tavrino({QStringLiteral("--restore"), backup, QStringLiteral("--dry-run")});
+        QCOMPARE(dry.exit_code, 0);
+        QCOMPARE(simdesk({QStringLiteral("list")}).out, before.out);
+        QVERIFY2(dry.out.startsWith(QStringLiteral("Dry run of the restore from: %1\n").arg(backup)), qPrintable(dry.out));
+        QCOMPARE(dry.out.contains(QStringLiteral("Adaptive scaling: X=1.500, Y=1.500\n")), scaling);
+
+        static const QRegularExpression move(
+            QStringLiteral("^move \\((-?\\d+), (-?\\d+)\\) → \\((-?\\d+), (-?\\d+)\\)  (.*)$"),
+            QRegularExpression::MultilineOption);
+        QHash<QString, QPoint> moves;
+        for (auto matches = move.globalMatch(dry.out); matches.hasNext();) {
+            const auto match = matches.next();
+            QCOMPARE(icon_position(match.captured(5)), QPoint(match.captured(1).toInt(), match.captured(2).toInt()));
+            moves.insert(match.captured(5), {match.captured(3).toInt(), match.captured(4).toInt()});
+        }
+        // The expected targets: saved positions, times 1.5 when scaling (cut toward zero).
+        const auto target = [scaling](int x, int y) { return scaling ? QPoint(x * 3 / 2, y * 3 / 2) : QPoint(x, y); };
+        QCOMPARE(moves.value(QStringLiteral("Network")), target(900, 600));
+        QCOMPARE(moves.value(QStringLiteral("Documents")), target(-30, 45));
+        QCOMPARE(moves.contains(QStringLiteral("Recycle Bin")), scaling);
+        QCOMPARE(dry.out.contains(QStringLiteral("in place (%1, %2)  Recycle Bin\n").arg(bin.x()).arg(bin.y())), !scaling);
+        QVERIFY(dry.out.contains(QStringLiteral("\nmissing  Gone\n")));
+        QVERIFY2(dry.out.endsWith(scaling ? QStringLiteral("3 to move, 0 already in place, 1 missing; nothing was changed.\n")
+                                          : QStringLiteral("2 to move, 1 already in place, 1 missing; nothing was changed.\n")),
+                 qPrintable(dry.out));
+
+        QCOMPARE(tavrino({QStringLiteral("--restore"), backup}).exit_code, 0);
+        for (auto move = moves.constBegin(); move != moves.constEnd(); ++move)
+            QCOMPARE(icon_position(move.key()), move.value());
+        if (!scaling) {
+            QCOMPARE(icon_position(QStringLiteral("Recycle Bin")), bin + QPoint(3, 0));  // set, though within tolerance
+        }
     }
 
     void broken_standard_output_data()

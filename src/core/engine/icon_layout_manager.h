@@ -17,6 +17,7 @@
 #include "core/backup/backup_store.h"
 #include "core/display/display_record.h"
 #include "core/engine/icon_map.h"
+#include "core/engine/restore_plan.h"
 #include "platform/shell_api.h"
 
 namespace tavrino {
@@ -27,6 +28,13 @@ using ProgressCallback = std::function<void(int)>;
 class EngineCreationError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// What a restore would do now, worked out without moving anything.
+struct RestoreOutlook {
+    QString file;      // the backup's name
+    RestorePlan plan;  // where each saved icon goes, by the restore's own rule
+    IconMap desktop;   // the positions now
 };
 
 struct RestoreResult {
@@ -72,6 +80,13 @@ public:
                           const ProgressCallback& progress_callback = {}, bool enable_scaling = false,
                           const std::optional<DisplayRecord>& displays = std::nullopt) const;
 
+    // What restore() with the same arguments would do, changing nothing;
+    // nothing, after a "✗" line in the log, when the backup or the desktop
+    // cannot be read. Throws BackupEncodingError as restore() does.
+    std::optional<RestoreOutlook> restore_outlook(const LogCallback& log_callback, const QString& filename,
+                                                  bool enable_scaling,
+                                                  const std::optional<DisplayRecord>& displays = std::nullopt) const;
+
     // Moves every item to a random place on the virtual screen; true when all were moved.
     bool scramble_icons(const LogCallback& log_callback, const ProgressCallback& progress_callback = {}) const;
 
@@ -94,6 +109,13 @@ public:
 
 private:
     DisplayRecord displays_now(const std::optional<DisplayRecord>& handed) const;
+    // The steps restore() and restore_outlook() share: the backup's path
+    // (empty `filename`: the newest), its document, and the scaling to apply.
+    std::optional<QString> backup_to_restore(const QString& filename, const LogCallback& log_callback) const;
+    std::optional<nlohmann::ordered_json> read_backup_to_restore(const QString& path,
+                                                                 const LogCallback& log_callback) const;
+    RestoreScaling scaling_for(const QString& name, bool enable_scaling,
+                               const std::optional<DisplayRecord>& displays) const;
     // A name for a backup made now, never one already taken.
     std::optional<QString> free_backup_name(const QString& resolution, const LogCallback& log_callback) const;
     // The list view's handle, found again (with a note in the log) when the

@@ -74,6 +74,88 @@ QString description_text(const nlohmann::ordered_json& document)
 
 } // namespace
 
+std::optional<QString> IconLayoutManager::backup_to_restore(const QString& filename,
+                                                           const LogCallback& log_callback) const
+{
+    std::optional<QString> path;
+    if (filename.isEmpty())
+        path = store_.get_latest_backup_path();
+    else
+        path = QDir::isAbsolutePath(filename) ? filename : store_.path_of(filename);
+    if (!path || !QFileInfo::exists(*path)) {
+        if (log_callback)
+            log_callback(QCoreApplication::translate("IconLayoutManager", "✗ Error: Backup file not found."));
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<nlohmann::ordered_json> IconLayoutManager::read_backup_to_restore(const QString& path,
+                                                                              const LogCallback& log_callback) const
+{
+    const auto log = [&](const QString& message) {
+        if (log_callback)
+            log_callback(message);
+    };
+    auto read = read_backup(path);
+    if (const auto* failure = std::get_if<BackupReadError>(&read)) {
+        switch (failure->kind) {
+        case BackupReadError::Kind::Encoding:
+            throw BackupEncodingError(failure->message.toStdString());
+        case BackupReadError::Kind::Syntax:
+        case BackupReadError::Kind::Structure:
+            log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Invalid backup file format: %1").arg(failure->message));
+            break;
+        default:
+            log(QCoreApplication::translate("IconLayoutManager", "✗ Error reading backup file (I/O): %1").arg(failure->message));
+        }
+        return std::nullopt;
+    }
+    nlohmann::ordered_json& document = std::get<nlohmann::ordered_json>(read);
+    if (!document.is_object() || !document.contains("icons") || !document["icons"].is_object()) {
+        log(QCoreApplication::translate("IconLayoutManager",
+                                        "✗ Error: Invalid backup structure (missing 'icons' dictionary)."));
+        return std::nullopt;
+    }
+    return std::move(document);
+}
+
+RestoreScaling IconLayoutManager::scaling_for(const QString& name, bool enable_scaling,
+                                              const std::optional<DisplayRecord>& displays) const
+{
+    return restore_scaling(parse_backup_filename(name).resolution, displays_now(displays).primary_resolution_text(),
+                           enable_scaling);
+}
+
+std::optional<RestoreOutlook> IconLayoutManager::restore_outlook(const LogCallback& log_callback,
+                                                                 const QString& filename, bool enable_scaling,
+                                                                 const std::optional<DisplayRecord>& displays) const
+{
+    const std::optional<QString> path = backup_to_restore(filename, log_callback);
+    if (!path)
+        return std::nullopt;
+    const std::optional<nlohmann::ordered_json> document = read_backup_to_restore(*path, log_callback);
+    if (!document)
+        return std::nullopt;
+    RestoreOutlook outlook;
+    outlook.file = QFileInfo(*path).fileName();
+    try {
+        platform::ListViewSession session(shell_, live_listview(log_callback));
+        const int count = session.item_count();
+        outlook.desktop.reserve(count);
+        for (int index = 0; index < count; ++index)
+            read_item_into(session, index, outlook.desktop);
+    } catch (const std::exception& failure) {
+        if (log_callback)
+            log_callback(QCoreApplication::translate("IconLayoutManager", "✗ Error reading the desktop: %1")
+                             .arg(QString::fromUtf8(failure.what())));
+        return std::nullopt;
+    }
+    outlook.plan = plan_restore((*document)["icons"], outlook.desktop,
+                                scaling_for(outlook.file, enable_scaling, displays));
+    return outlook;
+}
+
 RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const QString& filename,
                                          const ProgressCallback& progress_callback, bool enable_scaling,
                                          const std::optional<DisplayRecord>& displays) const
@@ -87,42 +169,19 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
             progress_callback(percent);
     };
 
-    std::optional<QString> path;
-    if (filename.isEmpty())
-        path = store_.get_latest_backup_path();
-    else
-        path = QDir::isAbsolutePath(filename) ? filename : store_.path_of(filename);
-    if (!path || !QFileInfo::exists(*path)) {
-        log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Backup file not found."));
+    const std::optional<QString> path = backup_to_restore(filename, log_callback);
+    if (!path)
         return {};
-    }
 
     const QString name = QFileInfo(*path).fileName();
     const ParsedBackupName parsed = parse_backup_filename(name);
     log(QCoreApplication::translate("IconLayoutManager", "Attempting to restore from backup: '%1'").arg(name));
     log(QCoreApplication::translate("IconLayoutManager", "Saved Resolution (from filename): %1").arg(parsed.resolution));
 
-    auto read = read_backup(*path);
-    if (const auto* failure = std::get_if<BackupReadError>(&read)) {
-        switch (failure->kind) {
-        case BackupReadError::Kind::Encoding:
-            throw BackupEncodingError(failure->message.toStdString());
-        case BackupReadError::Kind::Syntax:
-        case BackupReadError::Kind::Structure:
-            log(QCoreApplication::translate("IconLayoutManager", "✗ Error: Invalid backup file format: %1").arg(failure->message));
-            break;
-        default:
-            log(QCoreApplication::translate("IconLayoutManager", "✗ Error reading backup file (I/O): %1").arg(failure->message));
-        }
+    const std::optional<nlohmann::ordered_json> read = read_backup_to_restore(*path, log_callback);
+    if (!read)
         return {};
-    }
-    const nlohmann::ordered_json& document = std::get<nlohmann::ordered_json>(read);
-    if (!document.is_object() || !document.contains("icons") || !document["icons"].is_object()) {
-        log(QCoreApplication::translate("IconLayoutManager",
-                                        "✗ Error: Invalid backup structure (missing 'icons' dictionary)."));
-        return {};
-    }
-
+    const nlohmann::ordered_json& document = *read;
     const nlohmann::ordered_json& saved_icons = document["icons"];
     RestoreResult result;
     const auto metadata = document.find("display_metadata");
@@ -132,8 +191,7 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
     log(QCoreApplication::translate("IconLayoutManager", "Restoring layout (saved: %1)").arg(parsed.readable_date));
     log(QCoreApplication::translate("IconLayoutManager", "  Description: %1").arg(description_text(document)));
 
-    const RestoreScaling scaling =
-        restore_scaling(parsed.resolution, displays_now(displays).primary_resolution_text(), enable_scaling);
+    const RestoreScaling scaling = scaling_for(name, enable_scaling, displays);
     if (!enable_scaling) {
         if (scaling.resolutions_differ)
             log(QCoreApplication::translate("IconLayoutManager", "⚠ Warning: Resolution mismatch!"));

@@ -32,6 +32,15 @@ double scaled_coordinate(double saved, double factor)
     return std::trunc(saved * factor);
 }
 
+RestoreStep restore_step(const QPointF& target, const std::optional<QPoint>& now)
+{
+    if (!now)
+        return RestoreStep::NotOnDesktop;
+    if (std::abs(target.x() - now->x()) > RESTORE_TOLERANCE_PX || std::abs(target.y() - now->y()) > RESTORE_TOLERANCE_PX)
+        return RestoreStep::Move;
+    return RestoreStep::InPlace;
+}
+
 RestorePlan plan_restore(const nlohmann::ordered_json& saved_icons, const IconMap& desktop,
                          const RestoreScaling& scaling)
 {
@@ -51,14 +60,11 @@ RestorePlan plan_restore(const nlohmann::ordered_json& saved_icons, const IconMa
     }
     // Counted after the map is complete: a name saved twice counts once, at its last position.
     for (const auto& [name, target] : plan.targets.entries()) {
-        const auto now = desktop.value(name);
-        if (!now)
-            ++plan.not_on_desktop;
-        else if (std::abs(target.x() - now->x()) > RESTORE_TOLERANCE_PX
-                 || std::abs(target.y() - now->y()) > RESTORE_TOLERANCE_PX)
-            ++plan.will_move;
-        else
-            ++plan.in_place;
+        switch (restore_step(target, desktop.value(name))) {
+        case RestoreStep::NotOnDesktop: ++plan.not_on_desktop; break;
+        case RestoreStep::Move: ++plan.will_move; break;
+        case RestoreStep::InPlace: ++plan.in_place; break;
+        }
     }
     return plan;
 }

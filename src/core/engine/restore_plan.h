@@ -4,7 +4,9 @@
 // move, are already in place or are not on the desktop. The restore preview,
 // the backup manager's question and the engine's restore all decide through
 // this one place, so what is shown is what is done.
+#include <QPoint>
 #include <QPointF>
+#include <optional>
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,11 @@ RestoreScaling restore_scaling_for(const QString& backup_filename, const Restore
 
 // Where a saved coordinate goes under `factor`: scaled and cut toward zero.
 double scaled_coordinate(double saved, double factor);
+
+// What a restore does to one saved icon, given where the plan puts it and
+// where the icon stands now (nothing: not on the desktop).
+enum class RestoreStep { Move, InPlace, NotOnDesktop };
+RestoreStep restore_step(const QPointF& target, const std::optional<QPoint>& now);
 
 struct RestorePlan {
     RestoreScaling scaling;
