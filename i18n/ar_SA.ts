@@ -533,6 +533,83 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>بدء التشغيل مع إخفاء النافذة في علبة النظام</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>مع --backup: وصف النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>استعادة أحدث نسخة احتياطية وصفها TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>مع الاستعادة: عرض ما سيتم تنفيذه دون تغيير أي شيء</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>سرد النسخ الاحتياطية، الأحدث أولاً: الملف، الوصف، الدقة، الأيقونات</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>مع --list: طباعة مصفوفة JSON واحدة</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>خطأ: لا توجد نسخة احتياطية بالوصف &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>تشغيل تجريبي للاستعادة من: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>التحجيم التكيفي: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>نقل %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>في موضعها %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>مفقودة  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n أيقونة للنقل، </numerusform>
+            <numerusform>%n أيقونة للنقل، </numerusform>
+            <numerusform>%n أيقونتان للنقل، </numerusform>
+            <numerusform>%n أيقونات للنقل، </numerusform>
+            <numerusform>%n أيقونة للنقل، </numerusform>
+            <numerusform>%n أيقونة للنقل، </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n أيقونة في موضعها بالفعل، </numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل، </numerusform>
+            <numerusform>%n أيقونتان في موضعهما بالفعل، </numerusform>
+            <numerusform>%n أيقونات في موضعها بالفعل، </numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل، </numerusform>
+            <numerusform>%n أيقونة في موضعها بالفعل، </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n أيقونة مفقودة؛ لم يتم تغيير أي شيء.</numerusform>
+            <numerusform>%n أيقونة مفقودة؛ لم يتم تغيير أي شيء.</numerusform>
+            <numerusform>%n أيقونتان مفقودتان؛ لم يتم تغيير أي شيء.</numerusform>
+            <numerusform>%n أيقونات مفقودة؛ لم يتم تغيير أي شيء.</numerusform>
+            <numerusform>%n أيقونة مفقودة؛ لم يتم تغيير أي شيء.</numerusform>
+            <numerusform>%n أيقونة مفقودة؛ لم يتم تغيير أي شيء.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -866,6 +943,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ تم العثور على سطح المكتب مجددًا بعد إعادة تشغيل واجهة النظام.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ خطأ في قراءة سطح المكتب: %1</translation>
     </message>
 </context>
 <context>

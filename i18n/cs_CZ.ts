@@ -512,6 +512,74 @@ Opravdu chcete pokračovat?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Spustit s oknem skrytým v oznamovací oblasti</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>S --backup: popis zálohy</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Obnovit nejnovější zálohu s popisem TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Při obnovení: vypsat, co by se provedlo, a nic neměnit</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Vypsat zálohy od nejnovější: soubor, popis, rozlišení, ikony</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>S --list: vypsat jedno pole JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Chyba: žádná záloha nemá popis &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Zkušební běh obnovení z: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptivní škálování: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>přesunout %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>na místě %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>chybí  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n ikona k přesunutí, </numerusform>
+            <numerusform>%n ikony k přesunutí, </numerusform>
+            <numerusform>%n ikon k přesunutí, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n ikona již na místě, </numerusform>
+            <numerusform>%n ikony již na místě, </numerusform>
+            <numerusform>%n ikon již na místě, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n ikona chybí; nic nebylo změněno.</numerusform>
+            <numerusform>%n ikony chybí; nic nebylo změněno.</numerusform>
+            <numerusform>%n ikon chybí; nic nebylo změněno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -809,6 +877,10 @@ Kliknutím sem zobrazíte jeho náhled a obnovíte ho.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Plocha byla po restartu prostředí Windows znovu nalezena.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Chyba při čtení plochy: %1</translation>
     </message>
 </context>
 <context>

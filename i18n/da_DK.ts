@@ -505,6 +505,71 @@ Er du sikker på, at du vil fortsætte?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Start med vinduet skjult i systembakken</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Med --backup: sikkerhedskopiens beskrivelse</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Gendan den nyeste sikkerhedskopi med beskrivelsen TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Ved gendannelse: vis, hvad der ville ske, og ændr intet</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Vis sikkerhedskopierne, nyeste først: fil, beskrivelse, opløsning, ikoner</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Med --list: udskriv ét JSON-array</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Fejl: Ingen sikkerhedskopi har beskrivelsen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Prøvekørsel af gendannelse fra: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptiv skalering: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>flyt %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>på plads %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>mangler  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n skal flyttes, </numerusform>
+            <numerusform>%n skal flyttes, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n allerede på plads, </numerusform>
+            <numerusform>%n allerede på plads, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n mangler; intet blev ændret.</numerusform>
+            <numerusform>%n mangler; intet blev ændret.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Klik her for at se et eksempel og gendanne det.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Skrivebordet blev fundet igen, efter at skallen blev genstartet.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Fejl under læsning af skrivebordet: %1</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,71 @@ Möchten Sie wirklich fortfahren?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Mit ausgeblendetem Fenster im Infobereich starten</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Mit --backup: Beschreibung der Sicherung</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Die neueste Sicherung mit der Beschreibung TAG wiederherstellen</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Bei einer Wiederherstellung: anzeigen, was geschehen würde, und nichts ändern</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Sicherungen auflisten, neueste zuerst: Datei, Beschreibung, Auflösung, Symbole</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Mit --list: ein einziges JSON-Array ausgeben</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Fehler: Keine Sicherung hat die Beschreibung &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Probelauf der Wiederherstellung aus: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptive Skalierung: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>verschieben %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>am Platz %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>fehlt  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n zu verschieben, </numerusform>
+            <numerusform>%n zu verschieben, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n bereits am Platz, </numerusform>
+            <numerusform>%n bereits am Platz, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n fehlt; es wurde nichts geändert.</numerusform>
+            <numerusform>%n fehlen; es wurde nichts geändert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Hier klicken, um es in der Vorschau anzuzeigen und wiederherzustellen.</translat
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Der Desktop wurde nach einem Neustart der Shell wiedergefunden.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Fehler beim Lesen des Desktops: %1</translation>
     </message>
 </context>
 <context>

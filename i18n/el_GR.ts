@@ -505,6 +505,71 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>Εκκίνηση με το παράθυρο κρυμμένο στην περιοχή ειδοποιήσεων</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Με --backup: η περιγραφή του αντιγράφου ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Επαναφορά του πιο πρόσφατου αντιγράφου ασφαλείας με περιγραφή TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Με επαναφορά: εμφάνιση των ενεργειών που θα γίνονταν χωρίς καμία αλλαγή</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Λίστα των αντιγράφων ασφαλείας, πρώτα τα πιο πρόσφατα: αρχείο, περιγραφή, ανάλυση, εικονίδια</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Με --list: εκτύπωση ενός πίνακα JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Σφάλμα: Κανένα αντίγραφο ασφαλείας δεν έχει την περιγραφή &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Δοκιμαστική εκτέλεση της επαναφοράς από: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Προσαρμοστική κλιμάκωση: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>μετακίνηση %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>στη θέση του %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>λείπει  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n για μετακίνηση, </numerusform>
+            <numerusform>%n για μετακίνηση, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n ήδη στη θέση του, </numerusform>
+            <numerusform>%n ήδη στη θέση τους, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n λείπει· δεν άλλαξε τίποτα.</numerusform>
+            <numerusform>%n λείπουν· δεν άλλαξε τίποτα.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Η επιφάνεια εργασίας εντοπίστηκε ξανά μετά από επανεκκίνηση του κελύφους.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Σφάλμα ανάγνωσης της επιφάνειας εργασίας: %1</translation>
     </message>
 </context>
 <context>

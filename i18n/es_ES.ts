@@ -505,6 +505,71 @@ Fecha y hora: %5
         <source>Start with the window hidden in the system tray</source>
         <translation>Iniciar con la ventana oculta en el área de notificación</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Con --backup: descripción de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Restaurar la copia de seguridad más reciente cuya descripción sea TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Con una restauración: mostrar lo que se haría sin cambiar nada</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Listar las copias de seguridad, la más reciente primero: archivo, descripción, resolución, iconos</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Con --list: mostrar una única matriz JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Error: ninguna copia de seguridad tiene la descripción &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Simulación de la restauración desde: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Escalado adaptativo: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>mover %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>en su sitio %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>falta  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n por mover, </numerusform>
+            <numerusform>%n por mover, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n ya en su sitio, </numerusform>
+            <numerusform>%n ya en su sitio, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n falta; no se ha cambiado nada.</numerusform>
+            <numerusform>%n faltan; no se ha cambiado nada.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Haga clic aquí para obtener una vista previa y restaurarla.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Se ha vuelto a encontrar el escritorio tras un reinicio del shell.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Error al leer el escritorio: %1</translation>
     </message>
 </context>
 <context>

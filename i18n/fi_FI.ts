@@ -505,6 +505,71 @@ Haluatko varmasti jatkaa?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Käynnistä ikkuna piilotettuna ilmoitusalueelle</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Valitsimen --backup kanssa: varmuuskopion kuvaus</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Palauta uusin varmuuskopio, jonka kuvaus on TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Palautuksen yhteydessä: näytä, mitä tehtäisiin, äläkä muuta mitään</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Luettele varmuuskopiot uusin ensin: tiedosto, kuvaus, tarkkuus, kuvakkeet</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Valitsimen --list kanssa: tulosta yksi JSON-taulukko</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Virhe: Millään varmuuskopiolla ei ole kuvausta &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Palautuksen koeajo kohteesta: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Mukautuva skaalaus: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>siirrä %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>paikallaan %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>puuttuu  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n siirrettävä, </numerusform>
+            <numerusform>%n siirrettävää, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n jo paikallaan, </numerusform>
+            <numerusform>%n jo paikallaan, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n puuttuu; mitään ei muutettu.</numerusform>
+            <numerusform>%n puuttuu; mitään ei muutettu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Esikatsele ja palauta se napsauttamalla tätä.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Työpöytä löydettiin uudelleen kuoren uudelleenkäynnistyksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Virhe luettaessa työpöytää: %1</translation>
     </message>
 </context>
 <context>

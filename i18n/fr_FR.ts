@@ -505,6 +505,71 @@ Voulez-vous vraiment continuer ?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Démarrer avec la fenêtre masquée dans la zone de notification</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Avec --backup : description de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Restaurer la sauvegarde la plus récente dont la description est TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Lors d’une restauration : afficher ce qui serait fait sans rien modifier</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Lister les sauvegardes, la plus récente en premier : fichier, description, résolution, icônes</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Avec --list : afficher un seul tableau JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Erreur : aucune sauvegarde n’a la description &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Simulation de la restauration depuis : %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Mise à l’échelle adaptative : X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>à déplacer %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>en place %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>absente  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n à déplacer, </numerusform>
+            <numerusform>%n à déplacer, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n déjà en place, </numerusform>
+            <numerusform>%n déjà en place, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n absente ; rien n’a été modifié.</numerusform>
+            <numerusform>%n absentes ; rien n’a été modifié.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Cliquez ici pour l’afficher en aperçu et la restaurer.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Le bureau a été retrouvé après un redémarrage du shell.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Erreur de lecture du bureau : %1</translation>
     </message>
 </context>
 <context>

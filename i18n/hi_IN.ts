@@ -505,6 +505,71 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>विंडो को सिस्टम ट्रे में छिपाकर प्रारंभ करें</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>--backup के साथ: बैकअप का विवरण</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>वह नवीनतम बैकअप पुनर्स्थापित करें जिसका विवरण TAG है</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>पुनर्स्थापना के साथ: बताएँ कि क्या किया जाएगा और कुछ भी न बदलें</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>बैकअप की सूची दिखाएँ, नवीनतम पहले: फ़ाइल, विवरण, रिज़ॉल्यूशन, आइकन</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>--list के साथ: एक JSON ऐरे प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>त्रुटि: किसी भी बैकअप का विवरण &apos;%1&apos; नहीं है।</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>यहाँ से पुनर्स्थापना का ड्राई रन: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>अनुकूली स्केलिंग: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>स्थानांतरित करें %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>अपनी जगह पर %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>अनुपस्थित  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n आइकन स्थानांतरित करना है, </numerusform>
+            <numerusform>%n आइकन स्थानांतरित करने हैं, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n आइकन पहले से अपनी जगह पर है, </numerusform>
+            <numerusform>%n आइकन पहले से अपनी जगह पर हैं, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n आइकन अनुपस्थित है; कुछ भी नहीं बदला गया।</numerusform>
+            <numerusform>%n आइकन अनुपस्थित हैं; कुछ भी नहीं बदला गया।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ शेल के पुनः आरंभ होने के बाद डेस्कटॉप फिर से मिल गया।</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ डेस्कटॉप पढ़ने में त्रुटि: %1</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,71 @@ Vuoi davvero procedere?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Avvia con la finestra nascosta nell&apos;area di notifica</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Con --backup: descrizione del backup</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Ripristina il backup più recente con descrizione TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Con un ripristino: mostra cosa verrebbe fatto senza modificare nulla</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Elenca i backup, dal più recente: file, descrizione, risoluzione, icone</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Con --list: stampa un unico array JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Errore: nessun backup ha la descrizione &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Simulazione del ripristino da: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Ridimensionamento adattivo: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>sposta %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>al suo posto %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>mancante  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n da spostare, </numerusform>
+            <numerusform>%n da spostare, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n già al suo posto, </numerusform>
+            <numerusform>%n già al loro posto, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n mancante; non è stato modificato nulla.</numerusform>
+            <numerusform>%n mancanti; non è stato modificato nulla.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Fai clic qui per visualizzarne l&apos;anteprima e ripristinarla.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Il desktop è stato ritrovato dopo un riavvio della shell.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Errore durante la lettura del desktop: %1</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,68 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>ウィンドウをシステム トレイに隠した状態で起動します</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>--backup と併用: バックアップの説明</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>説明が TAG である最新のバックアップを復元します</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>復元と併用: 実行内容を表示するだけで、何も変更しません</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>バックアップを新しい順に一覧表示します: ファイル、説明、解像度、アイコン</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>--list と併用: 1 つの JSON 配列を出力します</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>エラー: 説明が &apos;%1&apos; のバックアップはありません。</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>復元のドライ ラン: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>アダプティブ スケーリング: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>移動 %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>配置済み %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>欠落  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>移動予定 %n 個、</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>配置済み %n 個、</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>欠落 %n 個。何も変更されていません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -771,6 +833,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ シェルの再起動後、デスクトップを再検出しました。</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ デスクトップの読み取りエラー: %1</translation>
     </message>
 </context>
 <context>

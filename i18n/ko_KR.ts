@@ -498,6 +498,68 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>창을 시스템 트레이에 숨긴 상태로 시작합니다</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>--backup 사용 시: 백업 설명</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>설명이 TAG인 최신 백업을 복원합니다</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>복원 시: 수행할 작업을 출력하고 아무것도 변경하지 않습니다</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>백업을 최신순으로 나열합니다: 파일, 설명, 해상도, 아이콘</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>--list 사용 시: JSON 배열 하나를 출력합니다</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>오류: 설명이 &apos;%1&apos;인 백업이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>복원 모의 실행: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>적응형 배율 조정: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>이동 %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>제자리 %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>없음  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>이동 예정 %n개, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>이미 제자리 %n개, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>바탕 화면에 없음 %n개. 아무것도 변경되지 않았습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -771,6 +833,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ 셸이 다시 시작된 후 바탕 화면을 다시 찾았습니다.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ 바탕 화면 읽기 오류: %1</translation>
     </message>
 </context>
 <context>

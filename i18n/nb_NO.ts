@@ -505,6 +505,71 @@ Er du sikker på at du vil fortsette?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Start med vinduet skjult i systemstatusfeltet</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Med --backup: sikkerhetskopiens beskrivelse</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Gjenopprett den nyeste sikkerhetskopien med beskrivelsen TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Ved gjenoppretting: vis hva som ville skjedd, og endre ingenting</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>List opp sikkerhetskopiene, nyeste først: fil, beskrivelse, oppløsning, ikoner</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Med --list: skriv ut én JSON-matrise</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Feil: Ingen sikkerhetskopi har beskrivelsen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Prøvekjøring av gjenoppretting fra: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptiv skalering: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>flytt %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>på plass %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>mangler  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n skal flyttes, </numerusform>
+            <numerusform>%n skal flyttes, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n allerede på plass, </numerusform>
+            <numerusform>%n allerede på plass, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n mangler; ingenting ble endret.</numerusform>
+            <numerusform>%n mangler; ingenting ble endret.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Klikk her for å forhåndsvise og gjenopprette det.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Skrivebordet ble funnet igjen etter at skallet ble startet på nytt.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Feil ved lesing av skrivebordet: %1</translation>
     </message>
 </context>
 <context>

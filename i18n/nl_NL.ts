@@ -505,6 +505,71 @@ Weet u zeker dat u wilt doorgaan?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Starten met het venster verborgen in het systeemvak</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Met --backup: beschrijving van de back-up</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>De nieuwste back-up met beschrijving TAG herstellen</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Bij herstellen: tonen wat er zou gebeuren en niets wijzigen</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>De back-ups weergeven, nieuwste eerst: bestand, beschrijving, resolutie, pictogrammen</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Met --list: één JSON-array uitvoeren</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Fout: geen back-up heeft de beschrijving &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Proefrun van het herstellen vanuit: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptieve schaling: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>verplaatsen %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>op zijn plaats %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>ontbreekt  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n te verplaatsen, </numerusform>
+            <numerusform>%n te verplaatsen, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n al op zijn plaats, </numerusform>
+            <numerusform>%n al op hun plaats, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n ontbreekt; er is niets gewijzigd.</numerusform>
+            <numerusform>%n ontbreken; er is niets gewijzigd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Klik hier om er een voorbeeld van te bekijken en deze te herstellen.</translatio
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Het bureaublad is teruggevonden na een herstart van de shell.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Fout bij lezen van bureaublad: %1</translation>
     </message>
 </context>
 <context>

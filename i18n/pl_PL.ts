@@ -512,6 +512,74 @@ Czy na pewno chcesz kontynuować?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Uruchom z oknem ukrytym w zasobniku systemowym</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Z --backup: opis kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Przywróć najnowszą kopię zapasową o opisie TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Przy przywracaniu: wypisz, co zostałoby zrobione, i niczego nie zmieniaj</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Wyświetl listę kopii zapasowych, od najnowszej: plik, opis, rozdzielczość, ikony</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Z --list: wypisz jedną tablicę JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Błąd: żadna kopia zapasowa nie ma opisu &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Próbny przebieg przywracania z: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Skalowanie adaptacyjne: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>przenieś %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>na miejscu %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>brakuje  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n ikona do przeniesienia, </numerusform>
+            <numerusform>%n ikony do przeniesienia, </numerusform>
+            <numerusform>%n ikon do przeniesienia, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n ikona już na miejscu, </numerusform>
+            <numerusform>%n ikony już na miejscu, </numerusform>
+            <numerusform>%n ikon już na miejscu, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n brakująca ikona; nic nie zostało zmienione.</numerusform>
+            <numerusform>%n brakujące ikony; nic nie zostało zmienione.</numerusform>
+            <numerusform>%n brakujących ikon; nic nie zostało zmienione.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -809,6 +877,10 @@ Kliknij tutaj, aby wyświetlić jego podgląd i go przywrócić.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Ponownie odnaleziono pulpit po ponownym uruchomieniu powłoki.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Błąd odczytu pulpitu: %1</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,71 @@ Tem a certeza de que pretende continuar?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Iniciar com a janela oculta na área de notificação</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Com --backup: descrição da cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Restaurar a cópia de segurança mais recente cuja descrição seja TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Com um restauro: mostrar o que seria feito sem alterar nada</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Listar as cópias de segurança, da mais recente para a mais antiga: ficheiro, descrição, resolução, ícones</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Com --list: apresentar uma única matriz JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Erro: nenhuma cópia de segurança tem a descrição &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Simulação do restauro a partir de: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Dimensionamento adaptável: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>mover %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>no lugar %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>em falta  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n a mover, </numerusform>
+            <numerusform>%n a mover, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n já no lugar, </numerusform>
+            <numerusform>%n já no lugar, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n em falta; nada foi alterado.</numerusform>
+            <numerusform>%n em falta; nada foi alterado.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Clique aqui para o pré-visualizar e restaurar.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ O ambiente de trabalho foi novamente encontrado após um reinício da shell.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Erro ao ler o ambiente de trabalho: %1</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,74 @@ Sigur doriți să continuați?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Pornește cu fereastra ascunsă în zona de notificare</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Cu --backup: descrierea copiei de rezervă</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Restaurează cea mai recentă copie de rezervă cu descrierea TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>La restaurare: afișează ce s-ar face și nu modifică nimic</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Listează copiile de rezervă, cele mai recente primele: fișier, descriere, rezoluție, pictograme</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Cu --list: afișează un singur tablou JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Eroare: Nicio copie de rezervă nu are descrierea &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Rulare de probă a restaurării din: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Scalare adaptivă: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>mută %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>la locul ei %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>lipsește  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n pictogramă de mutat, </numerusform>
+            <numerusform>%n pictograme de mutat, </numerusform>
+            <numerusform>%n de pictograme de mutat, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n pictogramă deja la locul ei, </numerusform>
+            <numerusform>%n pictograme deja la locul lor, </numerusform>
+            <numerusform>%n de pictograme deja la locul lor, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n pictogramă lipsește; nu s-a modificat nimic.</numerusform>
+            <numerusform>%n pictograme lipsesc; nu s-a modificat nimic.</numerusform>
+            <numerusform>%n de pictograme lipsesc; nu s-a modificat nimic.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -809,6 +877,10 @@ Faceți clic aici pentru a-l previzualiza și a-l restaura.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Desktopul a fost găsit din nou după o repornire a shell-ului.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Eroare la citirea desktopului: %1</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,74 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>Запустить с окном, скрытым в области уведомлений</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>С --backup: описание резервной копии</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Восстановить последнюю резервную копию с описанием TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>При восстановлении: показать, что будет сделано, ничего не меняя</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Вывести список резервных копий, сначала новые: файл, описание, разрешение, значки</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>С --list: вывести один массив JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Ошибка: нет резервной копии с описанием &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Пробный запуск восстановления из: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Адаптивное масштабирование: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>переместить %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>на месте %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>отсутствует  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n значок к перемещению, </numerusform>
+            <numerusform>%n значка к перемещению, </numerusform>
+            <numerusform>%n значков к перемещению, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n значок уже на месте, </numerusform>
+            <numerusform>%n значка уже на месте, </numerusform>
+            <numerusform>%n значков уже на месте, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n значок отсутствует; ничего не изменено.</numerusform>
+            <numerusform>%n значка отсутствуют; ничего не изменено.</numerusform>
+            <numerusform>%n значков отсутствуют; ничего не изменено.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -809,6 +877,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Рабочий стол снова найден после перезапуска оболочки.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Ошибка чтения рабочего стола: %1</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,77 @@ Ali ste prepričani, da želite nadaljevati?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Zaženi z oknom, skritim v območju za obvestila</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Z --backup: opis varnostne kopije</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Obnovi najnovejšo varnostno kopijo z opisom TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Pri obnovitvi: izpiši, kaj bi se zgodilo, in ničesar ne spremeni</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Izpiši varnostne kopije, najnovejše najprej: datoteka, opis, ločljivost, ikone</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Z --list: izpiši eno polje JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Napaka: nobena varnostna kopija nima opisa &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Preizkusni zagon obnovitve iz: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Prilagodljivo skaliranje: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>premakni %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>na mestu %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>manjka  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n ikona za premik, </numerusform>
+            <numerusform>%n ikoni za premik, </numerusform>
+            <numerusform>%n ikone za premik, </numerusform>
+            <numerusform>%n ikon za premik, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n ikona že na mestu, </numerusform>
+            <numerusform>%n ikoni že na mestu, </numerusform>
+            <numerusform>%n ikone že na mestu, </numerusform>
+            <numerusform>%n ikon že na mestu, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n ikona manjka; nič ni bilo spremenjeno.</numerusform>
+            <numerusform>%n ikoni manjkata; nič ni bilo spremenjeno.</numerusform>
+            <numerusform>%n ikone manjkajo; nič ni bilo spremenjeno.</numerusform>
+            <numerusform>%n ikon manjka; nič ni bilo spremenjeno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -828,6 +899,10 @@ Kliknite tukaj za predogled in obnovitev.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Namizje je bilo po ponovnem zagonu lupine znova najdeno.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Napaka pri branju namizja: %1</translation>
     </message>
 </context>
 <context>

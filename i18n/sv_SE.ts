@@ -505,6 +505,71 @@ Vill du verkligen fortsätta?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Starta med fönstret dolt i systemfältet</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>Med --backup: säkerhetskopians beskrivning</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Återställ den senaste säkerhetskopian med beskrivningen TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Vid återställning: visa vad som skulle göras och ändra ingenting</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Lista säkerhetskopiorna, nyaste först: fil, beskrivning, upplösning, ikoner</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>Med --list: skriv ut en enda JSON-array</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Fel: Ingen säkerhetskopia har beskrivningen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Testkörning av återställning från: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Adaptiv skalning: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>flytta %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>på plats %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>saknas  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n att flytta, </numerusform>
+            <numerusform>%n att flytta, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n redan på plats, </numerusform>
+            <numerusform>%n redan på plats, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n saknas; inget ändrades.</numerusform>
+            <numerusform>%n saknas; inget ändrades.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -790,6 +855,10 @@ Klicka här för att förhandsgranska och återställa den.</translation>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Skrivbordet hittades igen efter att skalet startats om.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Fel vid läsning av skrivbordet: %1</translation>
     </message>
 </context>
 <context>

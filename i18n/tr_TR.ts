@@ -498,6 +498,68 @@ Devam etmek istediğinizden emin misiniz?</translation>
         <source>Start with the window hidden in the system tray</source>
         <translation>Pencere sistem tepsisinde gizli olarak başlat</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>--backup ile: yedeğin açıklaması</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Açıklaması TAG olan en yeni yedeği geri yükle</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Geri yüklemeyle birlikte: yapılacakları yazdır ve hiçbir şeyi değiştirme</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Yedekleri en yeniden başlayarak listele: dosya, açıklama, çözünürlük, simgeler</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>--list ile: tek bir JSON dizisi yazdır</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Hata: &apos;%1&apos; açıklamasına sahip yedek yok.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Geri yüklemenin deneme çalıştırması: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Uyarlamalı Ölçekleme: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>taşı %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>yerinde %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>eksik  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n taşınacak, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n zaten yerinde, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n eksik; hiçbir şey değiştirilmedi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -771,6 +833,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Kabuk yeniden başlatıldıktan sonra masaüstü yeniden bulundu.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Masaüstü okunurken hata oluştu: %1</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,74 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>Запустити з вікном, прихованим в області сповіщень</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>З --backup: опис резервної копії</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>Відновити останню резервну копію з описом TAG</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>Під час відновлення: показати, що буде зроблено, нічого не змінюючи</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>Вивести список резервних копій, спочатку новіші: файл, опис, роздільна здатність, значки</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>З --list: вивести один масив JSON</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>Помилка: немає резервної копії з описом &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>Пробний запуск відновлення з: %1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>Адаптивне масштабування: X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>перемістити %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>на місці %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>відсутній  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n значок до переміщення, </numerusform>
+            <numerusform>%n значки до переміщення, </numerusform>
+            <numerusform>%n значків до переміщення, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n значок уже на місці, </numerusform>
+            <numerusform>%n значки вже на місці, </numerusform>
+            <numerusform>%n значків уже на місці, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n значок відсутній; нічого не змінено.</numerusform>
+            <numerusform>%n значки відсутні; нічого не змінено.</numerusform>
+            <numerusform>%n значків відсутні; нічого не змінено.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -809,6 +877,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ Робочий стіл знову знайдено після перезапуску оболонки.</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ Помилка читання робочого столу: %1</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,68 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>启动时将窗口隐藏在系统托盘中</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>与 --backup 一起使用：备份的描述</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>还原描述为 TAG 的最新备份</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>用于还原时：显示将执行的操作，不做任何更改</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>列出备份（最新的在前）：文件、描述、分辨率、图标</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>与 --list 一起使用：输出一个 JSON 数组</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>错误：没有描述为 &apos;%1&apos; 的备份。</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>还原试运行：%1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>自适应缩放：X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>移动 %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>已在原位 %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>缺失  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n 个待移动，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n 个已在原位，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n 个缺失；未做任何更改。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -771,6 +833,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ 外壳程序重启后已重新找到桌面。</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ 读取桌面出错：%1</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,68 @@ Are you sure you want to proceed?</source>
         <source>Start with the window hidden in the system tray</source>
         <translation>啟動時將視窗隱藏在系統匣中</translation>
     </message>
+    <message>
+        <source>With --backup: the backup&apos;s description</source>
+        <translation>與 --backup 搭配使用：備份的描述</translation>
+    </message>
+    <message>
+        <source>Restore the newest backup whose description is TAG</source>
+        <translation>還原描述為 TAG 的最新備份</translation>
+    </message>
+    <message>
+        <source>With a restore: print what it would do and change nothing</source>
+        <translation>用於還原時：顯示將執行的動作，不做任何變更</translation>
+    </message>
+    <message>
+        <source>List the backups, newest first: file, description, resolution, icons</source>
+        <translation>列出備份（最新的在前）：檔案、描述、解析度、圖示</translation>
+    </message>
+    <message>
+        <source>With --list: print one JSON array</source>
+        <translation>與 --list 搭配使用：輸出一個 JSON 陣列</translation>
+    </message>
+    <message>
+        <source>Error: No backup has the description &apos;%1&apos;.</source>
+        <translation>錯誤：沒有描述為 &apos;%1&apos; 的備份。</translation>
+    </message>
+    <message>
+        <source>Dry run of the restore from: %1</source>
+        <translation>還原試執行：%1</translation>
+    </message>
+    <message>
+        <source>Adaptive scaling: X=%1, Y=%2</source>
+        <translation>自適應縮放：X=%1, Y=%2</translation>
+    </message>
+    <message>
+        <source>move %1 → %2  %3</source>
+        <translation>移動 %1 → %2  %3</translation>
+    </message>
+    <message>
+        <source>in place %1  %2</source>
+        <translation>已在原位 %1  %2</translation>
+    </message>
+    <message>
+        <source>missing  %1</source>
+        <translation>缺失  %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n to move, </source>
+        <translation>
+            <numerusform>%n 個待移動，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in place, </source>
+        <translation>
+            <numerusform>%n 個已在原位，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing; nothing was changed.</source>
+        <translation>
+            <numerusform>%n 個缺失；未做任何變更。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopVisibilityManager</name>
@@ -771,6 +833,10 @@ Click here to preview and restore it.</source>
     <message>
         <source>ℹ The desktop was found again after a restart of the shell.</source>
         <translation>ℹ 殼層重新啟動後已重新找到桌面。</translation>
+    </message>
+    <message>
+        <source>✗ Error reading the desktop: %1</source>
+        <translation>✗ 讀取桌面時發生錯誤：%1</translation>
     </message>
 </context>
 <context>

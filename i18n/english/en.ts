@@ -57,6 +57,30 @@
         </message>
     </context>
     <context>
+        <name>CLI</name>
+        <message numerus="yes">
+            <source>%n to move, </source>
+            <translation>
+                <numerusform>%n to move, </numerusform>
+                <numerusform>%n to move, </numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in place, </source>
+            <translation>
+                <numerusform>%n already in place, </numerusform>
+                <numerusform>%n already in place, </numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n missing; nothing was changed.</source>
+            <translation>
+                <numerusform>%n missing; nothing was changed.</numerusform>
+                <numerusform>%n missing; nothing was changed.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>DisplayConfiguration</name>
         <message numerus="yes">
             <source>%n screen(s): %1</source>

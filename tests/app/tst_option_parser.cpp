@@ -48,6 +48,11 @@ private slots:
                                          << none;
         QTest::newRow("lang without value") << QStringList{"--lang"} << fail << false << none << false << none;
         QTest::newRow("flag with value") << QStringList{"--backup=yes"} << fail << false << none << false << none;
+        QTest::newRow("prefix of two unrelated options") << QStringList{"--l", "x"} << fail << false << none << false
+                                                         << none;
+        QTest::newRow("restore by tag is headless") << QStringList{"--restore-t", "Work"} << run << false << none << true
+                                                    << none;
+        QTest::newRow("listing is headless") << QStringList{"--list", "--json"} << run << false << none << true << none;
     }
 
     void second_pass()

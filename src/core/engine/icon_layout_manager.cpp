@@ -123,20 +123,25 @@ QDateTime IconLayoutManager::now() const
     return environment_.clock ? environment_.clock() : QDateTime::currentDateTime();
 }
 
-IconMap IconLayoutManager::get_current_icon_positions() const
+IconMap IconLayoutManager::read_desktop(const LogCallback& log_callback) const
 {
     IconMap icons;
-    std::optional<platform::ListViewSession> session;
+    platform::ListViewSession session(shell_, live_listview(log_callback));
+    const int count = session.item_count();
+    icons.reserve(count);
+    for (int index = 0; index < count; ++index)
+        read_item_into(session, index, icons);
+    return icons;
+}
+
+IconMap IconLayoutManager::get_current_icon_positions() const
+{
     try {
-        session.emplace(shell_, live_listview({}));
-        const int count = session->item_count();
-        icons.reserve(count);
-        for (int index = 0; index < count; ++index)
-            read_item_into(*session, index, icons);
+        return read_desktop({});
     } catch (const std::exception& failure) {
         get_logger().error(QStringLiteral("Error reading current icon positions: ") + QString::fromUtf8(failure.what()));
     }
-    return icons;
+    return {};
 }
 
 bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCallback& progress_callback,

@@ -109,6 +109,8 @@ public:
 
 private:
     DisplayRecord displays_now(const std::optional<DisplayRecord>& handed) const;
+    // Every icon of the desktop now; throws when the shell fails.
+    IconMap read_desktop(const LogCallback& log_callback) const;
     // The steps restore() and restore_outlook() share: the backup's path
     // (empty `filename`: the newest), its document, and the scaling to apply.
     std::optional<QString> backup_to_restore(const QString& filename, const LogCallback& log_callback) const;

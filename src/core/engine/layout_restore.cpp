@@ -140,11 +140,7 @@ std::optional<RestoreOutlook> IconLayoutManager::restore_outlook(const LogCallba
     RestoreOutlook outlook;
     outlook.file = QFileInfo(*path).fileName();
     try {
-        platform::ListViewSession session(shell_, live_listview(log_callback));
-        const int count = session.item_count();
-        outlook.desktop.reserve(count);
-        for (int index = 0; index < count; ++index)
-            read_item_into(session, index, outlook.desktop);
+        outlook.desktop = read_desktop(log_callback);
     } catch (const std::exception& failure) {
         if (log_callback)
             log_callback(QCoreApplication::translate("IconLayoutManager", "✗ Error reading the desktop: %1")
