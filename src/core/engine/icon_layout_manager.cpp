@@ -123,25 +123,24 @@ QDateTime IconLayoutManager::now() const
     return environment_.clock ? environment_.clock() : QDateTime::currentDateTime();
 }
 
-IconMap IconLayoutManager::read_desktop(const LogCallback& log_callback) const
+void IconLayoutManager::read_desktop_into(IconMap& icons, const LogCallback& log_callback) const
 {
-    IconMap icons;
     platform::ListViewSession session(shell_, live_listview(log_callback));
     const int count = session.item_count();
     icons.reserve(count);
     for (int index = 0; index < count; ++index)
         read_item_into(session, index, icons);
-    return icons;
 }
 
 IconMap IconLayoutManager::get_current_icon_positions() const
 {
+    IconMap icons;  // what was read before a failure is kept
     try {
-        return read_desktop({});
+        read_desktop_into(icons, {});
     } catch (const std::exception& failure) {
         get_logger().error(QStringLiteral("Error reading current icon positions: ") + QString::fromUtf8(failure.what()));
     }
-    return {};
+    return icons;
 }
 
 bool IconLayoutManager::save(const LogCallback& log_callback, const ProgressCallback& progress_callback,

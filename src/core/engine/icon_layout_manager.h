@@ -109,8 +109,9 @@ public:
 
 private:
     DisplayRecord displays_now(const std::optional<DisplayRecord>& handed) const;
-    // Every icon of the desktop now; throws when the shell fails.
-    IconMap read_desktop(const LogCallback& log_callback) const;
+    // Every icon of the desktop now into `icons`; throws when the shell
+    // fails, leaving there what was read until then.
+    void read_desktop_into(IconMap& icons, const LogCallback& log_callback) const;
     // The steps restore() and restore_outlook() share: the backup's path
     // (empty `filename`: the newest), its document, and the scaling to apply.
     std::optional<QString> backup_to_restore(const QString& filename, const LogCallback& log_callback) const;

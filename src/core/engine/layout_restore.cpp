@@ -140,7 +140,7 @@ std::optional<RestoreOutlook> IconLayoutManager::restore_outlook(const LogCallba
     RestoreOutlook outlook;
     outlook.file = QFileInfo(*path).fileName();
     try {
-        outlook.desktop = read_desktop(log_callback);
+        read_desktop_into(outlook.desktop, log_callback);
     } catch (const std::exception& failure) {
         if (log_callback)
             log_callback(QCoreApplication::translate("IconLayoutManager", "✗ Error reading the desktop: %1")
