@@ -88,6 +88,23 @@ private slots:
         QVERIFY(!tavrino::first_free_cell(kGrid, kWorkArea, all, NewIconCorner::BottomRight));
         all.pop_back();  // cell (24, 9) is free again
         QCOMPARE(*tavrino::first_free_cell(kGrid, kWorkArea, all, NewIconCorner::TopLeft), cell(24, 9));
+        all.push_back(cell(24, 9));
+        all.erase(all.begin());  // only cell (0, 0) is free: the bottom-right order reaches it last
+        QCOMPARE(*tavrino::first_free_cell(kGrid, kWorkArea, all, NewIconCorner::BottomRight), cell(0, 0));
+    }
+
+    // Icons that begin further in still leave the cells before them usable.
+    void cells_before_the_first_icon()
+    {
+        const CellGrid grid{cell(3, 1), kGrid.pitch};
+        QCOMPARE(*tavrino::first_free_cell(grid, kWorkArea, {cell(3, 1)}, NewIconCorner::TopLeft), cell(0, 0));
+    }
+
+    void no_cell_without_a_pitch()
+    {
+        QVERIFY(!tavrino::first_free_cell({QPoint(20, 2), QSize(0, 102)}, kWorkArea, {}, NewIconCorner::TopLeft));
+        QVERIFY(!tavrino::first_free_cell({QPoint(20, 2), QSize(76, 0)}, kWorkArea, {}, NewIconCorner::TopLeft));
+        QVERIFY(!tavrino::first_free_cell(kGrid, QRect(), {}, NewIconCorner::TopLeft));
     }
 
     void grid_from_the_icons_data()
