@@ -218,11 +218,11 @@ private slots:
         write_file(backups() + QStringLiteral("/1920x1080_20240131_093005.json"),
                    R"({"description": "  Work  ", "icons": {"A": [1, 2], "B": [3, 4]}})");
         write_file(backups() + QStringLiteral("/2560x1440_20240201_080000.json"),
-                   "{\"description\": \"two\\nlines\\u001b[31m\", \"icons\": {}}");
+                   "{\"description\": \"two\\nlines\\u001b[31m\\u007f\\u009f \u00e9\", \"icons\": {}}");
         write_file(backups() + QStringLiteral("/1280x720_20230101_000000.json"), "not JSON");
         const Run text = tavrino({QStringLiteral("--list")});
         QCOMPARE(text.exit_code, 0);
-        QCOMPARE(text.out, QStringLiteral("2560x1440_20240201_080000.json\ttwo\\x0alines\\x1b[31m\t2560x1440\t0\n"
+        QCOMPARE(text.out, QStringLiteral("2560x1440_20240201_080000.json\ttwo\\x0alines\\x1b[31m\\x7f\\x9f é\t2560x1440\t0\n"
                                           "1920x1080_20240131_093005.json\tWork\t1920x1080\t2\n"
                                           "1280x720_20230101_000000.json\t\t1280x720\tN/A\n"));
         QCOMPARE(text.err, QString());
@@ -234,7 +234,9 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonArray rows = document.array();
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].toObject().value(QStringLiteral("tag")).toString(), QStringLiteral("two\nlines\x1b[31m"));
+        QCOMPARE(rows[0].toObject().value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("two\nlines\x1b[31m\x7f\u009f é"));
+        QVERIFY(json.out.contains(QStringLiteral(" é\"")));  // the characters as they are, not escaped
         const QJsonObject work = rows[1].toObject();
         QCOMPARE(work.keys(), (QStringList{"file", "icons", "resolution", "tag"}));
         QCOMPARE(work.value(QStringLiteral("file")).toString(), QStringLiteral("1920x1080_20240131_093005.json"));
