@@ -6,6 +6,8 @@
 // Every operation first checks that the handle still names the desktop's list
 // view and looks for it again when the shell was restarted meanwhile.
 #include <QDateTime>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "core/backup/backup_store.h"
 #include "core/display/display_record.h"
@@ -35,6 +38,13 @@ struct RestoreOutlook {
     QString file;      // the backup's name
     RestorePlan plan;  // where each saved icon goes, by the restore's own rule
     IconMap desktop;   // the positions now
+};
+
+// One icon to put somewhere, by its name.
+struct IconMove {
+    QString name;
+    QPoint to;
+    bool operator==(const IconMove& other) const { return name == other.name && to == other.to; }
 };
 
 struct RestoreResult {
@@ -89,6 +99,14 @@ public:
 
     // Moves every item to a random place on the virtual screen; true when all were moved.
     bool scramble_icons(const LogCallback& log_callback, const ProgressCallback& progress_callback = {}) const;
+
+    // Moves each named icon to its place, quietly: the names of the icons
+    // moved (an icon no longer on the desktop is left out), or nothing after
+    // a "✗" line in the log when the shell failed.
+    std::optional<QStringList> move_icons(const std::vector<IconMove>& moves, const LogCallback& log_callback) const;
+
+    // The virtual screen the icons stand on, in the list view's coordinates.
+    QRect desktop_area() const;
 
     // Makes the shell repaint the desktop's icons (after a save); false,
     // with a warning in the log, when the shell refused.

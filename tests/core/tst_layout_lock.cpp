@@ -1,0 +1,212 @@
+// The layout lock on the stand-in shell: a moved icon goes back once the
+// desktop is quiet, and only while the lock is on and the window lets it;
+// new icons go to the first free cell. The lock polls every 10 ms here.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "core/lock/layout_lock.h"
+#include "support/engine_fixture.h"
+
+using namespace tavrino;
+using tavrino::test::EngineFixture;
+using tavrino::test::Icon;
+
+namespace {
+
+const LayoutLockTiming kFast{10, 10};
+
+// The stand-in desktop's grid: columns 76 apart from x = 20, rows 102 apart from y = 2.
+QPoint cell(int col, int row) { return {20 + col * 76, 2 + row * 102}; }
+
+std::vector<Icon> first_column(int rows)
+{
+    std::vector<Icon> icons;
+    for (int row = 0; row < rows; ++row)
+        icons.push_back({QStringLiteral("Icon %1").arg(row), cell(0, row).x(), cell(0, row).y()});
+    icons.push_back({QStringLiteral("Second column"), cell(1, 0).x(), cell(1, 0).y()});
+    return icons;
+}
+
+std::optional<QPoint> where(IconLayoutManager& engine, const QString& name)
+{
+    return engine.get_current_icon_positions().value(name);
+}
+
+// Something other than the lock moves an icon.
+void move_from_outside(IconLayoutManager& engine, const QString& name, QPoint to)
+{
+    QVERIFY(engine.move_icons({{name, to}}, {}));
+}
+
+// Lets the lock poll for a while (about ten of its readings).
+void let_it_poll()
+{
+    QTest::qWait(150);
+}
+
+} // namespace
+
+class TestLayoutLock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_moved_icon_goes_back_with_one_line()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        QSignalSpy lines(&lock, &LayoutLock::log_line);
+        QSignalSpy corrected(&lock, &LayoutLock::corrected);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 2"), QPoint(900, 500));
+        QTRY_COMPARE(where(fixture.engine(), QStringLiteral("Icon 2")), cell(0, 2));
+        QTRY_COMPARE(corrected.count(), 1);
+        QCOMPARE(corrected.at(0).at(0).toStringList(), QStringList{QStringLiteral("Icon 2")});
+        QCOMPARE(lines.count(), 1);
+        QVERIFY2(lines.at(0).at(0).toString().contains(QStringLiteral("Icon 2")), qPrintable(lines.at(0).at(0).toString()));
+        // Once back, nothing more happens.
+        let_it_poll();
+        QCOMPARE(corrected.count(), 1);
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 0")), cell(0, 0));
+    }
+
+    void unlocked_a_move_stays()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        lock.set_locked(false);
+        QSignalSpy corrected(&lock, &LayoutLock::corrected);
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 1"), QPoint(900, 500));
+        let_it_poll();
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), QPoint(900, 500));
+        QCOMPARE(corrected.count(), 0);
+    }
+
+    // Off and on again, the lock keeps the layout as it is then.
+    void locking_again_keeps_the_layout_of_then()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        lock.set_locked(false);
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 1"), QPoint(900, 500));
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        QCOMPARE(lock.kept()->value(QStringLiteral("Icon 1")), QPoint(900, 500));
+        let_it_poll();
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), QPoint(900, 500));
+    }
+
+    // An arrangement made through the program (a restore) becomes the kept layout.
+    void retaking_keeps_the_arrangement_made()
+    {
+        EngineFixture fixture(first_column(4));
+        bool may_act = true;
+        LayoutLock lock(fixture.engine(), [&] { return may_act; }, kFast);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        may_act = false;  // the restore runs
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 3"), cell(5, 5));
+        lock.retake();
+        may_act = true;
+        QTRY_VERIFY(lock.kept().has_value());
+        QCOMPARE(lock.kept()->value(QStringLiteral("Icon 3")), cell(5, 5));
+        let_it_poll();
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 3")), cell(5, 5));
+    }
+
+    // While an operation runs or the icons are hidden, nothing is read or moved.
+    void nothing_happens_while_the_window_says_no()
+    {
+        EngineFixture fixture(first_column(4));
+        bool may_act = true;
+        LayoutLock lock(fixture.engine(), [&] { return may_act; }, kFast);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        may_act = false;
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 0"), QPoint(900, 500));
+        let_it_poll();
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 0")), QPoint(900, 500));
+        may_act = true;
+        QTRY_COMPARE(where(fixture.engine(), QStringLiteral("Icon 0")), cell(0, 0));
+    }
+
+    void a_new_icon_goes_to_the_first_free_cell_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<NewIconPlacement>("placement");
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("top left, unlocked") << false << NewIconPlacement::TopLeft << cell(0, 4);
+        QTest::newRow("top left, locked") << true << NewIconPlacement::TopLeft << cell(0, 4);
+        QTest::newRow("bottom right") << false << NewIconPlacement::BottomRight << cell(24, 9);
+    }
+
+    void a_new_icon_goes_to_the_first_free_cell()
+    {
+        QFETCH(bool, locked);
+        QFETCH(NewIconPlacement, placement);
+        QFETCH(QPoint, cell);
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        QSignalSpy lines(&lock, &LayoutLock::log_line);
+        lock.set_locked(locked);
+        lock.set_placement(placement);
+        QTRY_VERIFY(lock.kept().has_value());
+
+        std::vector<Icon> icons = first_column(4);
+        icons.push_back({QStringLiteral("New shortcut"), 900, 500});
+        fixture.shell.set_desktop(test::desktop_of(icons));
+        QTRY_COMPARE(where(fixture.engine(), QStringLiteral("New shortcut")), cell);
+        QCOMPARE(lines.count(), 1);
+        QVERIFY(lines.at(0).at(0).toString().contains(QStringLiteral("New shortcut")));
+        // It is part of the layout now: the lock keeps it there.
+        QTRY_COMPARE(lock.kept()->value(QStringLiteral("New shortcut")), cell);
+    }
+
+    // An icon a backup knows was on this desktop before: it is not new.
+    void an_icon_of_a_backup_stays_where_it_appears()
+    {
+        EngineFixture fixture(first_column(4));
+        fixture.write_backup(QStringLiteral("1920x1080_20240101_120000.json"),
+                             R"({"description": "x", "icons": {"Returning": [900, 500]}})");
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        QSignalSpy corrected(&lock, &LayoutLock::corrected);
+        lock.set_placement(NewIconPlacement::TopLeft);
+        QTRY_VERIFY(lock.kept().has_value());
+        std::vector<Icon> icons = first_column(4);
+        icons.push_back({QStringLiteral("Returning"), 700, 300});
+        fixture.shell.set_desktop(test::desktop_of(icons));
+        QTRY_VERIFY(lock.kept()->contains(QStringLiteral("Returning")));
+        let_it_poll();
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Returning")), QPoint(700, 300));
+        QCOMPARE(corrected.count(), 0);
+    }
+
+    // A shell that refuses the move is reported once, not at every reading.
+    void a_failing_move_is_logged_once()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        QSignalSpy lines(&lock, &LayoutLock::log_line);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 2"), QPoint(900, 500));
+        test::ShellFaults faults;
+        faults.throwing_calls.insert("get_system_metrics");
+        fixture.shell.set_faults(faults);
+        QTRY_COMPARE(lines.count(), 1);
+        let_it_poll();
+        QCOMPARE(lines.count(), 1);
+        QVERIFY2(lines.at(0).at(0).toString().startsWith(QStringLiteral("✗")), qPrintable(lines.at(0).at(0).toString()));
+        // Once the shell works again, the icon goes back and that is said.
+        fixture.shell.set_faults({});
+        QTRY_COMPARE(lines.count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayoutLock)
+#include "tst_layout_lock.moc"
