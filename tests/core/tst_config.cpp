@@ -85,7 +85,7 @@ private slots:
 
     void settings_defaults()
     {
-        QCOMPARE(all_settings().size(), std::size_t(18));
+        QCOMPARE(all_settings().size(), std::size_t(20));
         QSettings empty(directory_.filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
         QCOMPARE(read_int_setting(empty, SettingsKeys::CLEANUP_LIMIT), 0);
         QCOMPARE(read_int_setting(empty, SettingsKeys::AUTOHIDE_SECONDS), 300);
@@ -93,6 +93,8 @@ private slots:
         QCOMPARE(read_bool_setting(empty, SettingsKeys::ADAPTIVE_SCALING_ENABLED), false);
         QCOMPARE(read_text_setting(empty, SettingsKeys::THEME_MODE), QStringLiteral("system"));
         QCOMPARE(read_text_setting(empty, SettingsKeys::RESTORE_ON_DISPLAY_CHANGE), QStringLiteral("off"));
+        QCOMPARE(read_bool_setting(empty, SettingsKeys::LOCK_LAYOUT), false);
+        QCOMPARE(read_text_setting(empty, SettingsKeys::NEW_ICON_PLACEMENT), QStringLiteral("leave"));
         QVERIFY(!setting_default(SettingsKeys::LANGUAGE).isValid());
         QCOMPARE(setting_default(SettingsKeys::GEOMETRY).toRect(), QRect(100, 100, 800, 650));
     }

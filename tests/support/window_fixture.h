@@ -35,6 +35,8 @@ public:
     double clock = 1000.0;
     bool tray = true;
     int display_settle_ms = 20;  // display changes settle at once in tests
+    int lock_poll_ms = 10;       // the layout lock reads and settles at once too
+    int lock_quiet_ms = 10;
 
     QString settings_path() const { return engine.directory.filePath(QStringLiteral("settings.ini")); }
     QString log_path() const { return engine.directory.filePath(QStringLiteral("history.log")); }
@@ -66,6 +68,8 @@ public:
         context.autostart_program = QStringLiteral("/opt/tavrino test/bin/tavrino");
         context.tray_available = [this] { return tray; };
         context.display_settle_ms = display_settle_ms;
+        context.lock_poll_ms = lock_poll_ms;
+        context.lock_quiet_ms = lock_quiet_ms;
         // Nothing listens there: a check started by a long test fails at once.
         UpdateCheckConfig update;
         update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));

@@ -29,6 +29,12 @@ struct Config {
     static constexpr int DISPLAY_SETTLE_MS = 2000;
     // How often the last known layout is read again while nothing happens.
     static constexpr int LAYOUT_REFRESH_MS = 5 * 60 * 1000;
+    // While the layout lock or the placement of new icons is on: how often
+    // the desktop is read, and how long it must stay the same before icons
+    // are moved. An icon moved by something else is back within their sum
+    // and the time of the move (3 s and a little).
+    static constexpr int LOCK_POLL_MS = 2000;
+    static constexpr int LOCK_QUIET_MS = 1000;
 };
 
 // The directory of the read-only data files (on Windows the application

@@ -25,6 +25,8 @@ const std::vector<SettingDefinition>& all_settings()
         {AUTOHIDE_BACKUP_BEFORE_HIDE, QMetaType::Bool, true},
         {AUTOHIDE_NOTIFY_ENABLED, QMetaType::Bool, true},
         {RESTORE_ON_DISPLAY_CHANGE, QMetaType::QString, QStringLiteral("off")},
+        {LOCK_LAYOUT, QMetaType::Bool, false},
+        {NEW_ICON_PLACEMENT, QMetaType::QString, QStringLiteral("leave")},
         {GEOMETRY, QMetaType::QRect, QRect(100, 100, 800, 650)},
         {STATS_TOTAL_SAVES, QMetaType::Int, 0},
         {STATS_TOTAL_RESTORES, QMetaType::Int, 0},

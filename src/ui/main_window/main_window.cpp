@@ -39,6 +39,8 @@
 #include "core/settings/settings_keys.h"
 #include "ui/about/about_dialogs.h"
 #include "ui/display/display_change_response.h"
+#include "core/display/layout_keeper.h"
+#include "core/lock/layout_lock.h"
 #include "ui/main_window/log_panel.h"
 #include "ui/stats/stats_dialog.h"
 #include "ui/update/silent_update_check.h"
@@ -157,6 +159,21 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
             [this](const QString& mode) { display_change_->set_mode(display_change_mode_from(mode)); });
     connect(this, &MainWindow::operation_completed, display_change_.get(), &DisplayChangeResponse::after_operation);
 
+    // The layout lock and the placement of new icons, while the user wants them.
+    layout_lock_ = std::make_unique<LayoutLock>(
+        *manager_, [this] { return layout_lock_may_act(); },
+        LayoutLockTiming{context_.lock_poll_ms >= 0 ? context_.lock_poll_ms : Config::LOCK_POLL_MS,
+                         context_.lock_quiet_ms >= 0 ? context_.lock_quiet_ms : Config::LOCK_QUIET_MS});
+    connect(layout_lock_.get(), &LayoutLock::log_line, this, &MainWindow::log);
+    connect(preferences_.get(), &Preferences::layout_lock_toggled, this, [this](bool locked) {
+        log(locked ? MainWindowTexts::tr("🔒 Layout locked: icons that something else moves are put back.")
+                   : MainWindowTexts::tr("Layout unlocked: icons stay where they are moved."));
+        apply_layout_lock_preferences();
+    });
+    connect(preferences_.get(), &Preferences::new_icon_placement_chosen, this,
+            [this] { apply_layout_lock_preferences(); });
+    apply_layout_lock_preferences();
+
     // 13. The automatic restore, once, a second after the window exists.
     if (read_bool_setting(*settings_, SettingsKeys::AUTO_RESTORE_ON_STARTUP))
         QTimer::singleShot(1000, this, [this] { guarded("auto-restore", [this] { start_restore_latest(); }); });
@@ -168,6 +185,7 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
 
 MainWindow::~MainWindow()
 {
+    layout_lock_.reset();  // waits for a read or move still running
     display_change_.reset();  // waits for a layout read still running
     delete silent_check_;  // aborts a running check and waits for its thread
     silent_check_ = nullptr;
@@ -591,7 +609,20 @@ IconWorker* MainWindow::worker() const
 
 bool MainWindow::is_busy() const
 {
-    return slot_->busy();
+    return slot_->busy() || (layout_lock_ && layout_lock_->correcting());
+}
+
+bool MainWindow::layout_lock_may_act() const
+{
+    return !closing_ && !slot_->busy() && !slot_->side_worker() && !display_change_->keeper().held()
+           && visibility_manager_->get_current_visibility_state() == std::optional<bool>(true);
+}
+
+void MainWindow::apply_layout_lock_preferences()
+{
+    layout_lock_->set_locked(read_bool_setting(*settings_, SettingsKeys::LOCK_LAYOUT));
+    layout_lock_->set_placement(
+        new_icon_placement_from_text(read_text_setting(*settings_, SettingsKeys::NEW_ICON_PLACEMENT)));
 }
 
 bool MainWindow::tray_available() const

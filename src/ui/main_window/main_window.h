@@ -34,6 +34,7 @@ namespace tavrino {
 class AutoHide;
 class BackupManagerWindow;
 class DisplayChangeResponse;
+class LayoutLock;
 class LogPanel;
 class OperationSlot;
 class Preferences;
@@ -72,6 +73,10 @@ struct MainWindowContext {
     // often the last known layout is read while idle; negative: the defaults.
     int display_settle_ms = -1;
     int layout_refresh_ms = -1;
+    // How often the layout lock reads the desktop, and how long it must be
+    // quiet before icons are put back; negative: the defaults.
+    int lock_poll_ms = -1;
+    int lock_quiet_ms = -1;
 };
 
 // The central widgets, laid out by the window.
@@ -138,6 +143,7 @@ public:
     Preferences& preferences() { return *preferences_; }
     AutoHide& autohide() { return *autohide_; }
     DisplayChangeResponse& display_change() { return *display_change_; }
+    LayoutLock& layout_lock() { return *layout_lock_; }
     const MainWindowWidgets& widgets() const { return widgets_; }
     const MainWindowMenus& menus() const { return menus_; }
 
@@ -229,6 +235,10 @@ private:
     void on_operation_finished(const QString& mode, bool success, const MaybeMetadata& saved_metadata);
     void _check_display_metadata(const MaybeMetadata& saved_metadata);
     void _run_final_cleanup();
+    // The layout lock may read and move icons: nothing else runs, the icons
+    // are shown, and no display change is being dealt with.
+    bool layout_lock_may_act() const;
+    void apply_layout_lock_preferences();
 
     void show_message(MessageIcon icon, const QString& title, const QString& text);
     void store_geometry();
@@ -261,6 +271,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<AutoHide> autohide_;
     std::unique_ptr<DisplayChangeResponse> display_change_;
+    std::unique_ptr<LayoutLock> layout_lock_;
 };
 
 } // namespace tavrino

@@ -11,6 +11,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/common/main_window_texts.h"
 #include "ui/main_window/operation_slot.h"
+#include "core/lock/layout_lock.h"
 #include "ui/preview/restore_preview_dialog.h"
 #include "core/backup/backup_names.h"
 
@@ -124,6 +125,9 @@ void MainWindow::on_operation_finished(const QString& mode, bool success, const 
     // The slot has counted the operation.
     if (success && mode == QLatin1String("save"))
         last_manual_backup_time_ = monotonic_now();
+    // Arranged through the program: the lock keeps the layout as it is now.
+    if (success)
+        layout_lock_->retake();
     toggle_buttons(true);
     show_progress(false);
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "core/os/autostart.h"
+#include "core/lock/layout_corrections.h"
 #include "core/settings/settings_keys.h"
 #include "ui/common/theme.h"
 #include "ui/common/user_interaction.h"
@@ -55,6 +56,13 @@ QMenu* Preferences::build_menu(QMenuBar* bar)
     a.action_check_updates_on_startup = add_check_action(menu_, MainWindowTexts::tr("Check for Updates on Startup"));
     menu_->addSeparator();
     a.action_adaptive_scaling = add_check_action(menu_, MainWindowTexts::tr("Enable Adaptive Scaling on Restore"));
+    menu_->addSeparator();
+    a.action_lock_layout = add_check_action(menu_, MainWindowTexts::tr("🔒 Lock Layout"));
+    QMenu* placement_group = menu_->addMenu(MainWindowTexts::tr("Place New Icons"));
+    a.placement_actions[QStringLiteral("leave")] = add_check_action(placement_group, MainWindowTexts::tr("Where the Desktop Puts Them"));
+    a.placement_actions[QStringLiteral("top_left")] = add_check_action(placement_group, MainWindowTexts::tr("Top Left Free Cell"));
+    a.placement_actions[QStringLiteral("bottom_right")] =
+        add_check_action(placement_group, MainWindowTexts::tr("Bottom Right Free Cell"));
     menu_->addSeparator();
     a.action_start_minimized = add_check_action(menu_, MainWindowTexts::tr("Start Minimized to Tray"));
     a.action_close_to_tray = add_check_action(menu_, MainWindowTexts::tr("Minimize to Tray on Close ('X' button)"));
@@ -105,6 +113,7 @@ QMenu* Preferences::build_menu(QMenuBar* bar)
     make_exclusive(autohide_time_group, a.autohide_time_actions, a.action_autohide_custom);
     make_exclusive(display_group, a.display_change_actions);
     make_exclusive(theme_group, a.theme_actions);
+    make_exclusive(placement_group, a.placement_actions);
     connect_toggles();
     return menu_;
 }
@@ -141,6 +150,17 @@ void Preferences::connect_toggles()
             emit display_change_mode_chosen(mode);
         });
     }
+    connect(actions_.action_lock_layout, &QAction::triggered, this, [this](bool checked) {
+        host_.settings.setValue(QLatin1String(SettingsKeys::LOCK_LAYOUT), checked);
+        emit layout_lock_toggled(checked);
+    });
+    for (const auto& [placement, action] : actions_.placement_actions) {
+        connect(action, &QAction::triggered, this, [this, placement = placement] {
+            host_.settings.setValue(QLatin1String(SettingsKeys::NEW_ICON_PLACEMENT), placement);
+            update_placement_menu_check(placement);
+            emit new_icon_placement_chosen(placement);
+        });
+    }
     connect(actions_.action_autostart, &QAction::triggered, this, [this](bool checked) {
         try {
             set_autostart(checked);
@@ -165,6 +185,9 @@ void Preferences::load()
     update_display_change_menu_check(display_change_mode_name(
         display_change_mode_from(read_text_setting(settings, SettingsKeys::RESTORE_ON_DISPLAY_CHANGE))));
     actions_.action_autohide_backup->setChecked(read_bool_setting(settings, SettingsKeys::AUTOHIDE_BACKUP_BEFORE_HIDE));
+    actions_.action_lock_layout->setChecked(read_bool_setting(settings, SettingsKeys::LOCK_LAYOUT));
+    update_placement_menu_check(new_icon_placement_text(
+        new_icon_placement_from_text(read_text_setting(settings, SettingsKeys::NEW_ICON_PLACEMENT))));
     actions_.action_autohide_notify->setChecked(read_bool_setting(settings, SettingsKeys::AUTOHIDE_NOTIFY_ENABLED));
 }
 
@@ -203,6 +226,12 @@ void Preferences::update_display_change_menu_check(const QString& current_mode)
 {
     for (const auto& [mode, action] : actions_.display_change_actions)
         action->setChecked(mode == current_mode);
+}
+
+void Preferences::update_placement_menu_check(const QString& current_placement)
+{
+    for (const auto& [placement, action] : actions_.placement_actions)
+        action->setChecked(placement == current_placement);
 }
 
 void Preferences::set_autostart(bool enabled)

@@ -36,6 +36,8 @@ struct PreferenceActions {
     QAction* action_autohide_notify = nullptr;
     std::map<QString, QAction*> display_change_actions;  // by stored name: off, ask, auto
     std::map<QString, QAction*> theme_actions;           // system, light, dark
+    QAction* action_lock_layout = nullptr;
+    std::map<QString, QAction*> placement_actions;  // by stored name: leave, top_left, bottom_right
 };
 
 // What the preferences work with; all of it outlives them.
@@ -69,10 +71,15 @@ public:
     void update_cleanup_menu_check(int current_limit);
     void update_theme_menu_check(const QString& current_mode);
     void update_display_change_menu_check(const QString& current_mode);
+    void update_placement_menu_check(const QString& current_placement);
 
 signals:
     // The user chose how to respond to display changes ("off", "ask", "auto").
     void display_change_mode_chosen(const QString& mode);
+    // The user turned the layout lock on or off (the setting is written).
+    void layout_lock_toggled(bool locked);
+    // The user chose where new icons go (the setting is written).
+    void new_icon_placement_chosen(const QString& placement);
 
 private:
     void connect_toggles();
