@@ -111,4 +111,29 @@ wait_until 100 desktop_window_shown || fail "caja did not come back with the ico
 started "$(pgrep -n -x caja)"
 sleep 1
 import -window root "$work/shown.png"
-echo "PASS: caja restored ($(wc -l < "$work/after.txt") icons compared)"
+
+# The layout lock in the running program: a drag is undone (caja restarts to
+# read the position back); turned off in the Settings menu, a drag stays.
+start_locked_app
+kept=$(position notes.txt)
+drag $(icon_centre notes.txt) 300 620
+[ "$(position notes.txt)" != "$kept" ] || fail "the drag did not move notes.txt"
+dropped=$(now_ms)
+is_back() { [ "$(position notes.txt)" = "$kept" ]; }
+wait_until 200 is_back || fail "the lock did not put notes.txt back (at $(position notes.txt), kept $kept)"
+echo "the lock put notes.txt back $(( $(now_ms) - dropped )) ms after the drop"
+wait_until 100 desktop_window_shown || fail "caja did not come back after the lock's move"
+started "$(pgrep -n -x caja)"
+sleep 1
+import -window root "$work/locked.png"
+[ "$(lock_lines)" = 1 ] || fail "$(lock_lines) lines about the lock in the log"
+grep 'Layout lock put back' "$(history_log)" | grep -q notes.txt || fail "the log line does not name notes.txt"
+unlock_through_menu
+kept=$(position report.csv)
+drag $(icon_centre report.csv) 300 620
+[ "$(position report.csv)" != "$kept" ] || fail "the drag did not move report.csv"
+sleep 5
+[ "$(position report.csv)" != "$kept" ] || fail "unlocked, report.csv was put back"
+[ "$(lock_lines)" = 1 ] || fail "unlocked, the lock wrote to the log"
+quit_locked_app
+echo "PASS: caja restored ($(wc -l < "$work/after.txt") icons compared), the lock held"

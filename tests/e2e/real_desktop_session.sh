@@ -164,3 +164,29 @@ fill_desktop() {
         > "$desktop/terminal.desktop"
     chmod +x "$desktop"/*.desktop
 }
+
+# The program's window with the layout lock on, beside the icons on the left
+# so that drags land on the desktop; returns once the lock has read the desktop.
+start_locked_app() {
+    printf '[General]\nlanguage=\nlock_layout=true\ngeometry=@Rect(660 330 600 440)\n' > "$work/app/settings.ini"
+    "$work/app/tavrino" > "$work/locked_app.out" 2> "$work/locked_app.err" &
+    locked_app=$!
+    started "$locked_app"
+    wait_until 150 main_window > /dev/null || fail "the program's window does not show"
+    sleep 3  # the lock's first reading, two seconds after the start
+}
+main_window() { xdotool search --onlyvisible --name '^Tavrino$' 2>/dev/null | head -n 1 | grep .; }
+history_log() {
+    if [ -e "$work/app/history.log" ]; then echo "$work/app/history.log"; else echo "$XDG_CONFIG_HOME/tavrino/history.log"; fi
+}
+lock_lines() { grep -c 'Layout lock put back' "$(history_log)" 2>/dev/null || true; }
+now_ms() { date +%s%3N; }
+# Turns the lock off in the Settings menu, its fifth entry.
+unlock_through_menu() {
+    xdotool windowactivate --sync "$(main_window)" key alt+s sleep 0.3 key Down Down Down Down Return
+    wait_until 30 grep -q '^lock_layout=false$' "$work/app/settings.ini" || fail "the Settings menu did not turn the lock off"
+}
+quit_locked_app() {
+    xdotool windowactivate --sync "$(main_window)" key ctrl+q
+    wait_until 100 bash -c "! kill -0 $locked_app 2>/dev/null" || fail "Ctrl+Q did not end the program"
+}

@@ -88,4 +88,27 @@ live show || fail "showing the icons failed"
 [ "$(style)" = 2 ] || fail "xfdesktop's icon style is not file icons again"
 sleep 1
 import -window root "$work/shown.png"
-echo "PASS: xfdesktop restored ($(wc -l < "$work/after.txt") icons compared)"
+
+# The layout lock in the running program: a drag is undone; turned off in
+# the Settings menu, a drag stays.
+start_locked_app
+cells > "$work/locked_before.txt"
+drag_row 2 350 620
+dropped=$(now_ms)
+is_back() { cells | diff -q - "$work/locked_before.txt" > /dev/null; }
+moved_away() { ! is_back; }
+wait_until 30 moved_away || fail "the drag did not move the icon in row 2"
+wait_until 200 is_back || fail "the lock did not put the icon back: $(diff "$work/locked_before.txt" <(cells))"
+echo "the lock put the icon back $(( $(now_ms) - dropped )) ms after the drop"
+sleep 1
+import -window root "$work/locked.png"
+[ "$(lock_lines)" = 1 ] || fail "$(lock_lines) lines about the lock in the log"
+unlock_through_menu
+drag_row 4 350 620
+wait_until 30 moved_away || fail "the drag did not move the icon in row 4"
+sleep 5
+moved_away || fail "unlocked, the icon was put back"
+[ "$(lock_lines)" = 1 ] || fail "unlocked, the lock wrote to the log"
+quit_locked_app
+pgrep -x xfdesktop > /dev/null || fail "xfdesktop ended"
+echo "PASS: xfdesktop restored ($(wc -l < "$work/after.txt") icons compared), the lock held"
