@@ -37,6 +37,7 @@
 #include "core/json/json_reader.h"
 #include "core/json/json_writer.h"
 #include "core/display/layout_keeper.h"
+#include "core/lock/layout_lock.h"
 #include "core/stats/stats.h"
 #include "platform/emulated/emulated_shell.h"
 #include "ui/manager/backup_manager_window.h"
@@ -152,6 +153,66 @@ void bench_keeper()
         });
         const double per_hour = refresh * (3600000.0 / Config::LAYOUT_REFRESH_MS);
         std::printf("  %8d  %14.2f  %12.2f  %16.2f  %14.2f\n", count, refresh, save, refresh / save, per_hour);
+    }
+}
+
+// The layout lock, idle on a desktop nobody touches: the processor time of
+// its readings (against the same time without the lock, in this run), and
+// what that makes in an hour at its interval; then how long after a foreign
+// move the icon is back, at the program's own timing.
+void bench_lock()
+{
+    std::printf("Layout lock on the simulated shell (reads every %d ms, acts after %d ms of quiet)\n",
+                Config::LOCK_POLL_MS, Config::LOCK_QUIET_MS);
+    std::printf("  %8s  %16s  %18s  %20s  %22s\n", "icons", "cpu ms / reading", "cpu ms / hour idle",
+                "back after, median", "back after, longest");
+    const auto run_for = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    for (int count : {100, 1000}) {
+        QTemporaryDir directory;
+        platform::EmulatedShell shell(desktop_of(count));
+        EngineEnvironment environment;
+        environment.backup_dir = directory.path();
+        const IconLayoutManager engine(shell, environment);
+
+        // Idle: the same two seconds with and without a lock reading every 10 ms.
+        const double idle_before = process_cpu_ms();
+        run_for(2000);
+        const double idle_cpu = process_cpu_ms() - idle_before;
+        double per_reading = 0;
+        {
+            LayoutLock lock(engine, {}, LayoutLockTiming{10, 10});
+            lock.set_locked(true);
+            const double before = process_cpu_ms();
+            run_for(2000);
+            per_reading = (process_cpu_ms() - before - idle_cpu) / std::max(1, lock.readings());
+        }
+        const double per_hour = per_reading * (3600000.0 / Config::LOCK_POLL_MS);
+
+        // A foreign move, at a random moment of the lock's interval.
+        LayoutLock lock(engine, {}, LayoutLockTiming{Config::LOCK_POLL_MS, Config::LOCK_QUIET_MS});
+        lock.set_locked(true);
+        while (!lock.kept())
+            run_for(10);
+        std::vector<double> back_after;
+        const QString name = QString::fromStdU16String(desktop_of(count).icons[7].name);
+        const QPoint kept = *lock.kept()->value(name);
+        for (int trial = 0; trial < 5; ++trial) {
+            run_for(137 * (trial + 1) % Config::LOCK_POLL_MS);
+            QElapsedTimer clock;
+            if (!engine.move_icons({{name, QPoint(1500, 900)}}, {}))
+                std::fprintf(stderr, "move failed\n");
+            clock.start();
+            while (engine.get_current_icon_positions().value(name) != kept && clock.elapsed() < 20000)
+                run_for(5);
+            back_after.push_back(static_cast<double>(clock.elapsed()));
+        }
+        std::sort(back_after.begin(), back_after.end());
+        std::printf("  %8d  %16.3f  %18.1f  %17.0f ms  %19.0f ms\n", count, per_reading, per_hour,
+                    back_after[back_after.size() / 2], back_after.back());
     }
 }
 
@@ -712,14 +773,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Names on the command line (engine, scramble, logging, process, store,
-    // comparison, statistics, dashboard, manager, window, keeper, selection, startup) run only those.
+    // comparison, statistics, dashboard, manager, window, keeper, selection, startup, lock) run only those.
     const QStringList only = app.arguments().mid(1);
     const std::pair<const char*, void (*)()> benchmarks[] = {
         {"engine", bench_engine},   {"scramble", bench_scramble}, {"logging", bench_logging},
         {"process", bench_process}, {"store", bench_store},       {"comparison", bench_comparison},
         {"statistics", bench_statistics}, {"dashboard", bench_dashboard}, {"manager", bench_manager},
         {"window", bench_window}, {"keeper", bench_keeper}, {"selection", bench_manager_selection},
-        {"startup", bench_startup},
+        {"startup", bench_startup}, {"lock", bench_lock},
     };
     for (const auto& [name, run] : benchmarks) {
         if (only.isEmpty() || only.contains(QLatin1String(name)))

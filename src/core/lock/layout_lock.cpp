@@ -108,6 +108,7 @@ void LayoutLock::check()
 void LayoutLock::on_read(int generation, const IconMap& now)
 {
     end_job();
+    ++readings_;
     if (generation != generation_) {  // read before a retake: the layout of then is not the one to keep
         check();
         return;

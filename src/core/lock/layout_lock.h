@@ -38,6 +38,8 @@ public:
     NewIconPlacement placement() const { return placement_; }
     // Icons are being moved right now.
     bool correcting() const { return thread_ != nullptr && moving_; }
+    // Readings of the desktop finished so far.
+    int readings() const { return readings_; }
     // The layout the lock keeps (nothing until the first reading).
     const std::optional<IconMap>& kept() const { return kept_; }
 
@@ -77,6 +79,7 @@ private:
     std::optional<IconMap> kept_;
     std::optional<IconMap> unsettled_;  // the last reading that differed, waiting to be confirmed
     int generation_ = 0;                // counts retakes: a move planned before one is not applied
+    int readings_ = 0;
     bool failing_ = false;              // the last move failed: the next failure is not logged again
 };
 
