@@ -948,6 +948,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ خطأ في قراءة سطح المكتب: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ خطأ في نقل الأيقونات: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -993,6 +997,31 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>اكتمل إنشاء النسخة الاحتياطية قبل البعثرة بنجاح. جارٍ بدء البعثرة...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونة إلى مواضعها: %1</numerusform>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونة إلى موضعها: %1</numerusform>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونتين إلى موضعيهما: %1</numerusform>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونات إلى مواضعها: %1</numerusform>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونة إلى مواضعها: %1</numerusform>
+            <numerusform>🔒 أعاد قفل التخطيط %n أيقونة إلى مواضعها: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>تم وضع %n أيقونة جديدة في أول خلية فارغة: %1</numerusform>
+            <numerusform>تم وضع %n أيقونة جديدة في أول خلية فارغة: %1</numerusform>
+            <numerusform>تم وضع %n أيقونتين جديدتين في أول خلية فارغة: %1</numerusform>
+            <numerusform>تم وضع %n أيقونات جديدة في أول خلية فارغة: %1</numerusform>
+            <numerusform>تم وضع %n أيقونة جديدة في أول خلية فارغة: %1</numerusform>
+            <numerusform>تم وضع %n أيقونة جديدة في أول خلية فارغة: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1969,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>أداة بسيطة وقوية في الوقت نفسه لحفظ مواضع أيقونات سطح المكتب واستعادتها، هنا على %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 تم قفل التخطيط: تُعاد الأيقونات التي يحرّكها شيء آخر إلى مواضعها.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>تم إلغاء قفل التخطيط: تبقى الأيقونات حيث تُنقل.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 قفل التخطيط</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>وضع الأيقونات الجديدة</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>حيث يضعها سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>الخلية الفارغة أعلى اليسار</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>الخلية الفارغة أسفل اليمين</translation>
     </message>
 </context>
 <context>

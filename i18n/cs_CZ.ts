@@ -882,6 +882,10 @@ Kliknutím sem zobrazíte jeho náhled a obnovíte ho.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Chyba při čtení plochy: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Chyba při přesouvání ikon: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -927,6 +931,25 @@ Kliknutím sem zobrazíte jeho náhled a obnovíte ho.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Záloha před zamícháním byla úspěšně vytvořena. Spouští se zamíchání...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Zámek rozložení vrátil na místo %n ikonu: %1</numerusform>
+            <numerusform>🔒 Zámek rozložení vrátil na místo %n ikony: %1</numerusform>
+            <numerusform>🔒 Zámek rozložení vrátil na místo %n ikon: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n nová ikona umístěna na první volné místo: %1</numerusform>
+            <numerusform>%n nové ikony umístěny na první volné místo: %1</numerusform>
+            <numerusform>%n nových ikon umístěno na první volné místo: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1882,34 @@ Tuto akci nelze vrátit zpět!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Jednoduchý, ale výkonný nástroj pro ukládání a obnovování pozic ikon na ploše, zde v prostředí %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Rozložení zamčeno: ikony přesunuté něčím jiným se vrátí zpět na místo.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Rozložení odemčeno: ikony zůstanou tam, kam je přesunete.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Zamknout rozložení</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Umístění nových ikon</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Tam, kam je umístí plocha</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Volné místo vlevo nahoře</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Volné místo vpravo dole</translation>
     </message>
 </context>
 <context>

@@ -860,6 +860,10 @@ Klik her for at se et eksempel og gendanne det.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Fejl under læsning af skrivebordet: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Fejl under flytning af ikoner: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Klik her for at se et eksempel og gendanne det.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Sikkerhedskopien før blanding er fuldført. Starter blanding...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Layoutlåsen flyttede %n ikon tilbage: %1</numerusform>
+            <numerusform>🔒 Layoutlåsen flyttede %n ikoner tilbage: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Placerede %n nyt ikon i den første ledige celle: %1</numerusform>
+            <numerusform>Placerede %n nye ikoner i den første ledige celle: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Denne handling kan ikke fortrydes!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Et enkelt, men effektivt værktøj til at gemme og gendanne placeringen af skrivebordsikoner, her på %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Layoutet er låst: ikoner, som flyttes af noget andet, sættes tilbage.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Layoutet er låst op: ikoner bliver, hvor de flyttes hen.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Lås layout</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Placer nye ikoner</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Hvor skrivebordet placerer dem</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Ledig celle øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Ledig celle nederst til højre</translation>
     </message>
 </context>
 <context>

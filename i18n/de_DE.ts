@@ -860,6 +860,10 @@ Hier klicken, um es in der Vorschau anzuzeigen und wiederherzustellen.</translat
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Fehler beim Lesen des Desktops: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Fehler beim Verschieben der Symbole: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Hier klicken, um es in der Vorschau anzuzeigen und wiederherzustellen.</translat
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Sicherung vor dem Durchmischen erfolgreich abgeschlossen. Durchmischen wird gestartet...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Die Layoutsperre hat %n Symbol zurückverschoben: %1</numerusform>
+            <numerusform>🔒 Die Layoutsperre hat %n Symbole zurückverschoben: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n neues Symbol im ersten freien Rasterfeld platziert: %1</numerusform>
+            <numerusform>%n neue Symbole im ersten freien Rasterfeld platziert: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Ein einfaches und dennoch leistungsstarkes Tool zum Speichern und Wiederherstellen der Positionen von Desktopsymbolen, hier unter %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Layout gesperrt: Symbole, die anderweitig verschoben werden, werden zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Layout entsperrt: Symbole bleiben dort, wohin sie verschoben werden.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Layout sperren</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Neue Symbole platzieren</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Wo der Desktop sie ablegt</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Freies Feld oben links</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Freies Feld unten rechts</translation>
     </message>
 </context>
 <context>

@@ -860,6 +860,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Σφάλμα ανάγνωσης της επιφάνειας εργασίας: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Σφάλμα μετακίνησης εικονιδίων: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Το αντίγραφο ασφαλείας πριν από το ανακάτεμα ολοκληρώθηκε με επιτυχία. Έναρξη ανακατέματος...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Το κλείδωμα διάταξης επανέφερε %n εικονίδιο στη θέση του: %1</numerusform>
+            <numerusform>🔒 Το κλείδωμα διάταξης επανέφερε %n εικονίδια στη θέση τους: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Τοποθετήθηκε %n νέο εικονίδιο στο πρώτο ελεύθερο κελί: %1</numerusform>
+            <numerusform>Τοποθετήθηκαν %n νέα εικονίδια στο πρώτο ελεύθερο κελί: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Ένα απλό αλλά ισχυρό εργαλείο για την αποθήκευση και την επαναφορά των θέσεων των εικονιδίων επιφάνειας εργασίας, εδώ στο %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Η διάταξη κλειδώθηκε: τα εικονίδια που μετακινούνται από κάτι άλλο επανέρχονται στη θέση τους.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Η διάταξη ξεκλειδώθηκε: τα εικονίδια μένουν εκεί όπου μετακινούνται.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Κλείδωμα διάταξης</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Τοποθέτηση νέων εικονιδίων</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Όπου τα τοποθετεί η επιφάνεια εργασίας</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Ελεύθερο κελί πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Ελεύθερο κελί κάτω δεξιά</translation>
     </message>
 </context>
 <context>

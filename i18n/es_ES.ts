@@ -860,6 +860,10 @@ Haga clic aquí para obtener una vista previa y restaurarla.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Error al leer el escritorio: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Error al mover los iconos: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Haga clic aquí para obtener una vista previa y restaurarla.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Copia de seguridad previa a la mezcla completada correctamente. Iniciando la mezcla...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 El bloqueo de la distribución devolvió %n icono a su sitio: %1</numerusform>
+            <numerusform>🔒 El bloqueo de la distribución devolvió %n iconos a su sitio: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Se colocó %n icono nuevo en la primera celda libre: %1</numerusform>
+            <numerusform>Se colocaron %n iconos nuevos en la primera celda libre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Una herramienta sencilla pero potente para guardar y restaurar la posición de los iconos del escritorio, aquí en %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Distribución bloqueada: los iconos que mueva otra cosa se devuelven a su sitio.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Distribución desbloqueada: los iconos se quedan donde se muevan.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Bloquear la distribución</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Colocar los iconos nuevos</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Donde los ponga el escritorio</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Celda libre superior izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Celda libre inferior derecha</translation>
     </message>
 </context>
 <context>

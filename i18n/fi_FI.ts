@@ -860,6 +860,10 @@ Esikatsele ja palauta se napsauttamalla tätä.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Virhe luettaessa työpöytää: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Virhe siirrettäessä kuvakkeita: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Esikatsele ja palauta se napsauttamalla tätä.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Varmuuskopiointi ennen sekoitusta onnistui. Aloitetaan sekoitus...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Asettelun lukitus palautti %n kuvakkeen paikalleen: %1</numerusform>
+            <numerusform>🔒 Asettelun lukitus palautti %n kuvaketta paikoilleen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Sijoitettiin %n uusi kuvake ensimmäiseen vapaaseen soluun: %1</numerusform>
+            <numerusform>Sijoitettiin %n uutta kuvaketta ensimmäiseen vapaaseen soluun: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Toimintoa ei voi kumota!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Yksinkertainen mutta tehokas työkalu työpöydän kuvakkeiden sijaintien tallentamiseen ja palauttamiseen, tässä ympäristössä %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Asettelu lukittu: jonkin muun siirtämät kuvakkeet palautetaan paikoilleen.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Asettelun lukitus avattu: kuvakkeet jäävät sinne, minne ne siirretään.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Lukitse asettelu</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Sijoita uudet kuvakkeet</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Minne työpöytä ne sijoittaa</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Vapaa solu vasemmasta yläkulmasta</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Vapaa solu oikeasta alakulmasta</translation>
     </message>
 </context>
 <context>

@@ -860,6 +860,10 @@ Cliquez ici pour l’afficher en aperçu et la restaurer.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Erreur de lecture du bureau : %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Erreur lors du déplacement des icônes : %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Cliquez ici pour l’afficher en aperçu et la restaurer.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Sauvegarde avant mélange terminée. Démarrage du mélange...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Le verrouillage de la disposition a remis en place %n icône : %1</numerusform>
+            <numerusform>🔒 Le verrouillage de la disposition a remis en place %n icônes : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n nouvelle icône placée dans la première case libre : %1</numerusform>
+            <numerusform>%n nouvelles icônes placées dans la première case libre : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Cette action est irréversible !</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Un outil simple mais puissant pour enregistrer et restaurer la position des icônes du bureau, ici sur %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Disposition verrouillée : les icônes déplacées par autre chose sont remises en place.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Disposition déverrouillée : les icônes restent là où elles sont déplacées.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Verrouiller la disposition</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Placer les nouvelles icônes</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Là où le bureau les place</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Case libre en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Case libre en bas à droite</translation>
     </message>
 </context>
 <context>

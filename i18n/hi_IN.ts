@@ -860,6 +860,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ डेस्कटॉप पढ़ने में त्रुटि: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ आइकन स्थानांतरित करने में त्रुटि: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>फेरबदल-पूर्व बैकअप सफलतापूर्वक पूर्ण। फेरबदल शुरू किया जा रहा है...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 लेआउट लॉक ने %n आइकन को वापस उसकी जगह पर रखा: %1</numerusform>
+            <numerusform>🔒 लेआउट लॉक ने %n आइकनों को वापस उनकी जगह पर रखा: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n नया आइकन पहले खाली सेल में रखा गया: %1</numerusform>
+            <numerusform>%n नए आइकन पहले खाली सेल में रखे गए: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>डेस्कटॉप आइकनों की स्थितियाँ सहेजने और पुनर्स्थापित करने का एक सरल किंतु शक्तिशाली टूल, यहाँ %1 पर।</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 लेआउट लॉक किया गया: किसी और के द्वारा स्थानांतरित किए गए आइकन वापस अपनी जगह पर रख दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>लेआउट अनलॉक किया गया: आइकन वहीं रहते हैं जहाँ उन्हें ले जाया जाता है।</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 लेआउट लॉक करें</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>नए आइकन रखें</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>जहाँ डेस्कटॉप उन्हें रखे</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>ऊपर बाईं ओर का खाली सेल</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>नीचे दाईं ओर का खाली सेल</translation>
     </message>
 </context>
 <context>

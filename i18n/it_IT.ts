@@ -860,6 +860,10 @@ Fai clic qui per visualizzarne l&apos;anteprima e ripristinarla.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Errore durante la lettura del desktop: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Errore durante lo spostamento delle icone: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Fai clic qui per visualizzarne l&apos;anteprima e ripristinarla.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Backup pre-mescolamento completato. Avvio del mescolamento...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Il blocco della disposizione ha rimesso a posto %n icona: %1</numerusform>
+            <numerusform>🔒 Il blocco della disposizione ha rimesso a posto %n icone: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n nuova icona collocata nella prima cella libera: %1</numerusform>
+            <numerusform>%n nuove icone collocate nella prima cella libera: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Questa azione non può essere annullata!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Uno strumento semplice ma potente per salvare e ripristinare le posizioni delle icone del desktop, qui su %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Disposizione bloccata: le icone spostate da qualcos&apos;altro vengono rimesse a posto.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Disposizione sbloccata: le icone restano dove vengono spostate.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Blocca la disposizione</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Posiziona le nuove icone</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Dove le mette il desktop</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Cella libera in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Cella libera in basso a destra</translation>
     </message>
 </context>
 <context>

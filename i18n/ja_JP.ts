@@ -838,6 +838,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ デスクトップの読み取りエラー: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ アイコンの移動エラー: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -883,6 +887,21 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>シャッフル前のバックアップが完了しました。シャッフルを開始しています...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 レイアウト ロックにより %n 個のアイコンを元の位置に戻しました: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n 個の新しいアイコンを最初の空きセルに配置しました: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1824,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>デスクトップ アイコンの位置を保存・復元する、シンプルで強力なツールです。ここでは %1 上で動作しています。</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 レイアウトをロックしました: 他の要因で移動されたアイコンは元の位置に戻されます。</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>レイアウトのロックを解除しました: アイコンは移動された位置に留まります。</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 レイアウトをロック</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>新しいアイコンの配置</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>デスクトップが配置する場所</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>左上の空きセル</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>右下の空きセル</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ 바탕 화면 읽기 오류: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ 아이콘 이동 오류: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -883,6 +887,21 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>섞기 전 백업을 완료했습니다. 섞기를 시작하는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 레이아웃 잠금이 아이콘 %n개를 원래 위치로 되돌렸습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>새 아이콘 %n개를 첫 번째 빈 칸에 배치했습니다: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1824,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>바탕 화면 아이콘 위치를 저장하고 복원하는 간단하면서도 강력한 도구입니다. 여기서는 %1에서 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 레이아웃 잠김: 다른 요인으로 이동된 아이콘은 원래 위치로 되돌려집니다.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>레이아웃 잠금 해제됨: 아이콘은 이동한 위치에 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 레이아웃 잠금</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>새 아이콘 배치</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>바탕 화면이 배치하는 위치</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>왼쪽 위 빈 칸</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>오른쪽 아래 빈 칸</translation>
     </message>
 </context>
 <context>

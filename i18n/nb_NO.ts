@@ -860,6 +860,10 @@ Klikk her for å forhåndsvise og gjenopprette det.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Feil ved lesing av skrivebordet: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Feil ved flytting av ikoner: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Klikk her for å forhåndsvise og gjenopprette det.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Sikkerhetskopien før stokking er fullført. Starter stokking...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Oppsettlåsen flyttet %n ikon tilbake: %1</numerusform>
+            <numerusform>🔒 Oppsettlåsen flyttet %n ikoner tilbake: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Plasserte %n nytt ikon i den første ledige cellen: %1</numerusform>
+            <numerusform>Plasserte %n nye ikoner i den første ledige cellen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Denne handlingen kan ikke angres!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Et enkelt, men kraftig verktøy for å lagre og gjenopprette plasseringen av skrivebordsikoner, her på %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Oppsettet er låst: ikoner som flyttes av noe annet, settes tilbake.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Oppsettet er låst opp: ikoner blir værende der de flyttes.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Lås oppsett</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Plasser nye ikoner</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Der skrivebordet plasserer dem</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Ledig celle øverst til venstre</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Ledig celle nederst til høyre</translation>
     </message>
 </context>
 <context>

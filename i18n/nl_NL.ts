@@ -860,6 +860,10 @@ Klik hier om er een voorbeeld van te bekijken en deze te herstellen.</translatio
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Fout bij lezen van bureaublad: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Fout bij verplaatsen van pictogrammen: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Klik hier om er een voorbeeld van te bekijken en deze te herstellen.</translatio
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Back-up vóór husselen voltooid. Husselen starten...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Indelingsvergrendeling heeft %n pictogram teruggezet: %1</numerusform>
+            <numerusform>🔒 Indelingsvergrendeling heeft %n pictogrammen teruggezet: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n nieuw pictogram in de eerste vrije cel geplaatst: %1</numerusform>
+            <numerusform>%n nieuwe pictogrammen in de eerste vrije cel geplaatst: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Deze actie kan niet ongedaan worden gemaakt!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Een eenvoudig maar krachtig hulpmiddel om de posities van bureaubladpictogrammen op te slaan en te herstellen, hier op %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Indeling vergrendeld: pictogrammen die door iets anders worden verplaatst, worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Indeling ontgrendeld: pictogrammen blijven waar ze naartoe worden verplaatst.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Indeling vergrendelen</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Nieuwe pictogrammen plaatsen</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Waar het bureaublad ze neerzet</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Vrije cel linksboven</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Vrije cel rechtsonder</translation>
     </message>
 </context>
 <context>

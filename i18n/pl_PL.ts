@@ -882,6 +882,10 @@ Kliknij tutaj, aby wyświetlić jego podgląd i go przywrócić.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Błąd odczytu pulpitu: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Błąd przenoszenia ikon: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -927,6 +931,25 @@ Kliknij tutaj, aby wyświetlić jego podgląd i go przywrócić.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Kopia zapasowa przed mieszaniem została utworzona. Rozpoczynanie mieszania...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Blokada układu przywróciła na miejsce %n ikonę: %1</numerusform>
+            <numerusform>🔒 Blokada układu przywróciła na miejsce %n ikony: %1</numerusform>
+            <numerusform>🔒 Blokada układu przywróciła na miejsce %n ikon: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Umieszczono %n nową ikonę w pierwszym wolnym polu: %1</numerusform>
+            <numerusform>Umieszczono %n nowe ikony w pierwszym wolnym polu: %1</numerusform>
+            <numerusform>Umieszczono %n nowych ikon w pierwszym wolnym polu: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1882,34 @@ Tej operacji nie można cofnąć!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Proste, ale zaawansowane narzędzie do zapisywania i przywracania pozycji ikon na pulpicie, tutaj w środowisku %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Układ zablokowany: ikony przeniesione przez coś innego są przywracane na miejsce.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Układ odblokowany: ikony pozostają tam, gdzie zostaną przeniesione.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Blokada układu</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Umieszczanie nowych ikon</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Tam, gdzie umieści je pulpit</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Wolne pole w lewym górnym rogu</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Wolne pole w prawym dolnym rogu</translation>
     </message>
 </context>
 <context>

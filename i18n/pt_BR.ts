@@ -860,6 +860,10 @@ Clique aqui para visualizá-lo e restaurá-lo.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Erro ao ler a área de trabalho: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Erro ao mover os ícones: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Clique aqui para visualizá-lo e restaurá-lo.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Backup antes do embaralhamento concluído com sucesso. Iniciando o embaralhamento...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 O bloqueio do layout devolveu %n ícone ao lugar: %1</numerusform>
+            <numerusform>🔒 O bloqueio do layout devolveu %n ícones ao lugar: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n novo ícone colocado na primeira célula livre: %1</numerusform>
+            <numerusform>%n novos ícones colocados na primeira célula livre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Esta ação não pode ser desfeita!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Uma ferramenta simples, mas poderosa, para salvar e restaurar as posições dos ícones da área de trabalho, aqui no %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Layout bloqueado: ícones movidos por outra coisa voltam ao lugar.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Layout desbloqueado: os ícones ficam onde forem movidos.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Bloquear layout</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Posicionar novos ícones</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Onde a área de trabalho os colocar</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Célula livre superior esquerda</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Célula livre inferior direita</translation>
     </message>
 </context>
 <context>

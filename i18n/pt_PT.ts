@@ -860,6 +860,10 @@ Clique aqui para o pré-visualizar e restaurar.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Erro ao ler o ambiente de trabalho: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Erro ao mover os ícones: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Clique aqui para o pré-visualizar e restaurar.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Cópia de segurança antes de baralhar concluída com êxito. A iniciar a operação de baralhar...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 O bloqueio do esquema repôs %n ícone no lugar: %1</numerusform>
+            <numerusform>🔒 O bloqueio do esquema repôs %n ícones no lugar: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n ícone novo colocado na primeira célula livre: %1</numerusform>
+            <numerusform>%n ícones novos colocados na primeira célula livre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Esta ação não pode ser anulada!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Uma ferramenta simples mas poderosa para guardar e restaurar as posições dos ícones do ambiente de trabalho, aqui no %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Esquema bloqueado: os ícones movidos por outra coisa são repostos no lugar.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Esquema desbloqueado: os ícones ficam onde forem movidos.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Bloquear esquema</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Posicionar ícones novos</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Onde o ambiente de trabalho os colocar</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Célula livre superior esquerda</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Célula livre inferior direita</translation>
     </message>
 </context>
 <context>

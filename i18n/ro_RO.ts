@@ -882,6 +882,10 @@ Faceți clic aici pentru a-l previzualiza și a-l restaura.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Eroare la citirea desktopului: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Eroare la mutarea pictogramelor: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -927,6 +931,25 @@ Faceți clic aici pentru a-l previzualiza și a-l restaura.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Copia de rezervă dinaintea amestecării s-a finalizat cu succes. Se începe amestecarea...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Blocarea aspectului a readus la loc %n pictogramă: %1</numerusform>
+            <numerusform>🔒 Blocarea aspectului a readus la loc %n pictograme: %1</numerusform>
+            <numerusform>🔒 Blocarea aspectului a readus la loc %n de pictograme: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>S-a plasat %n pictogramă nouă în prima celulă liberă: %1</numerusform>
+            <numerusform>S-au plasat %n pictograme noi în prima celulă liberă: %1</numerusform>
+            <numerusform>S-au plasat %n de pictograme noi în prima celulă liberă: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1882,34 @@ Această acțiune nu poate fi anulată!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Un instrument simplu, dar puternic, pentru salvarea și restaurarea pozițiilor pictogramelor de pe desktop, aici pe %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Aspect blocat: pictogramele mutate de altceva sunt readuse la loc.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Aspect deblocat: pictogramele rămân acolo unde sunt mutate.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Blocare aspect</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Plasare pictograme noi</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Acolo unde le pune desktopul</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Celula liberă din stânga sus</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Celula liberă din dreapta jos</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Ошибка чтения рабочего стола: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Ошибка перемещения значков: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -927,6 +931,25 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Резервная копия перед перемешиванием успешно создана. Начинается перемешивание...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Блокировка макета вернула на место %n значок: %1</numerusform>
+            <numerusform>🔒 Блокировка макета вернула на место %n значка: %1</numerusform>
+            <numerusform>🔒 Блокировка макета вернула на место %n значков: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>В первую свободную ячейку помещён %n новый значок: %1</numerusform>
+            <numerusform>В первую свободную ячейку помещены %n новых значка: %1</numerusform>
+            <numerusform>В первую свободную ячейку помещено %n новых значков: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1882,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Простой, но мощный инструмент для сохранения и восстановления позиций значков рабочего стола, здесь в среде %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Макет заблокирован: значки, перемещённые извне, возвращаются на место.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Макет разблокирован: значки остаются там, куда их переместили.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Блокировать макет</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Размещение новых значков</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Там, куда их помещает рабочий стол</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Свободная ячейка в левом верхнем углу</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Свободная ячейка в правом нижнем углу</translation>
     </message>
 </context>
 <context>

@@ -904,6 +904,10 @@ Kliknite tukaj za predogled in obnovitev.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Napaka pri branju namizja: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Napaka pri premikanju ikon: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -949,6 +953,27 @@ Kliknite tukaj za predogled in obnovitev.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Varnostna kopija pred mešanjem je bila uspešno ustvarjena. Začenjam mešanje...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Zaklep postavitve je na mesto vrnil %n ikono: %1</numerusform>
+            <numerusform>🔒 Zaklep postavitve je na mesto vrnil %n ikoni: %1</numerusform>
+            <numerusform>🔒 Zaklep postavitve je na mesto vrnil %n ikone: %1</numerusform>
+            <numerusform>🔒 Zaklep postavitve je na mesto vrnil %n ikon: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n nova ikona postavljena v prvo prosto celico: %1</numerusform>
+            <numerusform>%n novi ikoni postavljeni v prvo prosto celico: %1</numerusform>
+            <numerusform>%n nove ikone postavljene v prvo prosto celico: %1</numerusform>
+            <numerusform>%n novih ikon postavljenih v prvo prosto celico: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1886,6 +1911,34 @@ Tega dejanja ni mogoče razveljaviti!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Preprosto, a zmogljivo orodje za shranjevanje in obnavljanje položajev ikon na namizju, tukaj v okolju %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Postavitev zaklenjena: ikone, ki jih premakne kaj drugega, se vrnejo na mesto.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Postavitev odklenjena: ikone ostanejo tam, kamor jih premaknete.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Zakleni postavitev</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Postavljanje novih ikon</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Kamor jih postavi namizje</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Prosta celica zgoraj levo</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Prosta celica spodaj desno</translation>
     </message>
 </context>
 <context>

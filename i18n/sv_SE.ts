@@ -860,6 +860,10 @@ Klicka här för att förhandsgranska och återställa den.</translation>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Fel vid läsning av skrivbordet: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Fel vid flyttning av ikoner: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -905,6 +909,23 @@ Klicka här för att förhandsgranska och återställa den.</translation>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Säkerhetskopian före blandning är klar. Startar blandning...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Layoutlåset flyttade tillbaka %n ikon: %1</numerusform>
+            <numerusform>🔒 Layoutlåset flyttade tillbaka %n ikoner: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>Placerade %n ny ikon i den första lediga cellen: %1</numerusform>
+            <numerusform>Placerade %n nya ikoner i den första lediga cellen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1853,34 @@ Det går inte att ångra den här åtgärden!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Ett enkelt men kraftfullt verktyg för att spara och återställa positionerna för skrivbordsikonerna, här på %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Layouten är låst: ikoner som flyttas av något annat flyttas tillbaka.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Layouten är upplåst: ikoner stannar där de flyttas.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Lås layout</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Placera nya ikoner</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Där skrivbordet placerar dem</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Ledig cell uppe till vänster</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Ledig cell nere till höger</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Masaüstü okunurken hata oluştu: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Simgeler taşınırken hata oluştu: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -883,6 +887,21 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Karıştırma öncesi yedek başarıyla tamamlandı. Karıştırma başlatılıyor...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Düzen kilidi %n simgeyi yerine geri koydu: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>%n yeni simge ilk boş hücreye yerleştirildi: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1824,34 @@ Bu işlem geri alınamaz!</translation>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Masaüstü simgelerinin konumlarını kaydetmek ve geri yüklemek için basit ama güçlü bir araç; burada %1 üzerinde.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Düzen kilitlendi: başka bir şeyin taşıdığı simgeler yerine geri konur.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Düzen kilidi açıldı: simgeler taşındıkları yerde kalır.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Düzeni Kilitle</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Yeni Simgeleri Yerleştir</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Masaüstünün Koyduğu Yere</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Sol Üstteki Boş Hücre</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Sağ Alttaki Boş Hücre</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ Помилка читання робочого столу: %1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ Помилка переміщення значків: %1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -927,6 +931,25 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>Резервну копію перед перемішуванням успішно створено. Розпочинається перемішування...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 Блокування макета повернуло на місце %n значок: %1</numerusform>
+            <numerusform>🔒 Блокування макета повернуло на місце %n значки: %1</numerusform>
+            <numerusform>🔒 Блокування макета повернуло на місце %n значків: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>У першу вільну комірку розміщено %n новий значок: %1</numerusform>
+            <numerusform>У першу вільну комірку розміщено %n нові значки: %1</numerusform>
+            <numerusform>У першу вільну комірку розміщено %n нових значків: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1859,6 +1882,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>Простий, але потужний інструмент для збереження та відновлення позицій значків робочого столу, тут у середовищі %1.</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 Макет заблоковано: значки, переміщені ззовні, повертаються на місце.</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>Макет розблоковано: значки залишаються там, куди їх перемістили.</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 Блокувати макет</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>Розміщення нових значків</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>Там, куди їх розміщує робочий стіл</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>Вільна комірка в лівому верхньому куті</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>Вільна комірка в правому нижньому куті</translation>
     </message>
 </context>
 <context>

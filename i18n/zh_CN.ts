@@ -838,6 +838,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ 读取桌面出错：%1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ 移动图标出错：%1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -883,6 +887,21 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>打乱前备份已成功完成。正在开始打乱...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 布局锁定已将 %n 个图标移回原位：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>已将 %n 个新图标放到第一个空位：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1824,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>一款简单而强大的工具，用于保存和还原桌面图标的位置，此处运行于 %1。</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 布局已锁定：被其他程序移动的图标将被移回原位。</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>布局已解锁：图标会停留在被移动到的位置。</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 锁定布局</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>新图标放置位置</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>桌面默认放置的位置</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>左上角空位</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>右下角空位</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,10 @@ Click here to preview and restore it.</source>
         <source>✗ Error reading the desktop: %1</source>
         <translation>✗ 讀取桌面時發生錯誤：%1</translation>
     </message>
+    <message>
+        <source>✗ Error moving icons: %1</source>
+        <translation>✗ 移動圖示時發生錯誤：%1</translation>
+    </message>
 </context>
 <context>
     <name>IconPreviewWidget</name>
@@ -883,6 +887,21 @@ Click here to preview and restore it.</source>
     <message>
         <source>Pre-scramble backup completed successfully. Starting scramble...</source>
         <translation>打亂前備份已成功完成。正在開始打亂...</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutLock</name>
+    <message numerus="yes">
+        <source>🔒 Layout lock put back %n icon(s): %1</source>
+        <translation>
+            <numerusform>🔒 配置鎖定已將 %n 個圖示移回原位：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed %n new icon(s) in the first free cell: %1</source>
+        <translation>
+            <numerusform>已將 %n 個新圖示放到第一個空位：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1824,34 @@ This action cannot be undone!</source>
     <message>
         <source>A simple yet powerful tool to save and restore desktop icon positions, here on %1.</source>
         <translation>一款簡單而強大的工具，可儲存及還原桌面圖示的位置，此處執行於 %1。</translation>
+    </message>
+    <message>
+        <source>🔒 Layout locked: icons that something else moves are put back.</source>
+        <translation>🔒 配置已鎖定：被其他程式移動的圖示將移回原位。</translation>
+    </message>
+    <message>
+        <source>Layout unlocked: icons stay where they are moved.</source>
+        <translation>配置已解除鎖定：圖示會停留在被移動到的位置。</translation>
+    </message>
+    <message>
+        <source>🔒 Lock Layout</source>
+        <translation>🔒 鎖定配置</translation>
+    </message>
+    <message>
+        <source>Place New Icons</source>
+        <translation>新圖示放置位置</translation>
+    </message>
+    <message>
+        <source>Where the Desktop Puts Them</source>
+        <translation>桌面預設放置的位置</translation>
+    </message>
+    <message>
+        <source>Top Left Free Cell</source>
+        <translation>左上角空位</translation>
+    </message>
+    <message>
+        <source>Bottom Right Free Cell</source>
+        <translation>右下角空位</translation>
     </message>
 </context>
 <context>

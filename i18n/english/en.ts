@@ -171,6 +171,23 @@
         </message>
     </context>
     <context>
+        <name>LayoutLock</name>
+        <message numerus="yes">
+            <source>🔒 Layout lock put back %n icon(s): %1</source>
+            <translation>
+                <numerusform>🔒 Layout lock put back %n icon: %1</numerusform>
+                <numerusform>🔒 Layout lock put back %n icons: %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Placed %n new icon(s) in the first free cell: %1</source>
+            <translation>
+                <numerusform>Placed %n new icon in the first free cell: %1</numerusform>
+                <numerusform>Placed %n new icons in the first free cell: %1</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message numerus="yes">
             <source>%n minute(s)</source>
