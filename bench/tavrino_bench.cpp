@@ -164,8 +164,8 @@ void bench_lock()
 {
     std::printf("Layout lock on the simulated shell (reads every %d ms, acts after %d ms of quiet)\n",
                 Config::LOCK_POLL_MS, Config::LOCK_QUIET_MS);
-    std::printf("  %8s  %16s  %18s  %20s  %22s\n", "icons", "cpu ms / reading", "cpu ms / hour idle",
-                "back after, median", "back after, longest");
+    std::printf("  %8s  %16s  %18s  %20s  %20s  %22s\n", "icons", "cpu ms / reading", "cpu ms / hour idle",
+                "the same, watched", "back after, median", "back after, longest");
     const auto run_for = [](int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -191,6 +191,8 @@ void bench_lock()
             per_reading = (process_cpu_ms() - before - idle_cpu) / std::max(1, lock.readings());
         }
         const double per_hour = per_reading * (3600000.0 / Config::LOCK_POLL_MS);
+        // A store that announces its changes is read only this often while nothing changes.
+        const double per_hour_watched = per_reading * (3600000.0 / Config::LOCK_WATCHED_POLL_MS);
 
         // A foreign move, at a random moment of the lock's interval.
         LayoutLock lock(engine, {}, LayoutLockTiming{Config::LOCK_POLL_MS, Config::LOCK_QUIET_MS});
@@ -211,8 +213,8 @@ void bench_lock()
             back_after.push_back(static_cast<double>(clock.elapsed()));
         }
         std::sort(back_after.begin(), back_after.end());
-        std::printf("  %8d  %16.3f  %18.1f  %17.0f ms  %19.0f ms\n", count, per_reading, per_hour,
-                    back_after[back_after.size() / 2], back_after.back());
+        std::printf("  %8d  %16.3f  %18.1f  %20.1f  %17.0f ms  %19.0f ms\n", count, per_reading, per_hour,
+                    per_hour_watched, back_after[back_after.size() / 2], back_after.back());
     }
 }
 

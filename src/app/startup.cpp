@@ -221,6 +221,7 @@ int run_gui(QApplication& app, const QSettings& settings, bool minimized, platfo
         MainWindowContext context;
         context.shell = &shell;
         context.desktop_title = driven_desktop_title();
+        context.layout_changes = desktop_change_sources();
         MainWindow window(std::move(context));
         if (start_hidden) {
             window.show_tray_message(

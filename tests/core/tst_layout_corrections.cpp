@@ -147,6 +147,34 @@ private slots:
         QCOMPARE(describe(corrections.place_new), describe(place_new));
     }
 
+    // Whether a reading is worth a closer look: the cheap test the lock makes
+    // before it asks the backups and the screen.
+    void calls_for_corrections_data()
+    {
+        QTest::addColumn<IconMap>("now");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<NewIconPlacement>("placement");
+        QTest::addColumn<bool>("calls");
+        const IconMap moved = map_of({{"C0", cell(0, 0)}, {"C1", QPoint(700, 500)}});
+        const IconMap nudged = map_of({{"C0", cell(0, 0)}, {"C1", cell(0, 1) + QPoint(4, 4)}});
+        const IconMap added = with(column_of(2), std::pair<QString, QPoint>("New", QPoint(700, 500)));
+        QTest::newRow("nothing changed, locked") << map_of(column_of(2)) << true << NewIconPlacement::TopLeft << false;
+        QTest::newRow("within the tolerance") << nudged << true << NewIconPlacement::Leave << false;
+        QTest::newRow("moved, locked") << moved << true << NewIconPlacement::Leave << true;
+        QTest::newRow("moved, unlocked") << moved << false << NewIconPlacement::TopLeft << false;
+        QTest::newRow("added, placing") << added << false << NewIconPlacement::BottomRight << true;
+        QTest::newRow("added, leaving it") << added << true << NewIconPlacement::Leave << false;
+    }
+
+    void calls_for_corrections()
+    {
+        QFETCH(IconMap, now);
+        QFETCH(bool, locked);
+        QFETCH(NewIconPlacement, placement);
+        QFETCH(bool, calls);
+        QCOMPARE(tavrino::calls_for_corrections(map_of(column_of(2)), now, locked, placement), calls);
+    }
+
     // A full desktop has no free cell: the new icon stays, nothing overlaps.
     void a_full_desktop_leaves_the_new_icon()
     {

@@ -71,6 +71,38 @@ private slots:
         QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 0")), cell(0, 0));
     }
 
+    // Nothing is put back before the desktop has been quiet for `quiet_ms`
+    // (here 400 ms), however often it is read meanwhile.
+    void it_waits_for_a_quiet_desktop()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, LayoutLockTiming{10, 400});
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.kept().has_value());
+        QElapsedTimer since_move;
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 2"), QPoint(900, 500));
+        since_move.start();
+        QTest::qWait(150);
+        if (since_move.elapsed() < 400)  // a loaded machine may have slept longer
+            QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 2")), QPoint(900, 500));
+        QTRY_COMPARE(where(fixture.engine(), QStringLiteral("Icon 2")), cell(0, 2));
+        QVERIFY(since_move.elapsed() >= 400);
+    }
+
+    // Idle, it reads at its interval and no more often (50 ms here).
+    void idle_it_reads_at_its_interval()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, LayoutLockTiming{50, 10});
+        lock.set_locked(true);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(300);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(lock.readings() <= elapsed / 50 + 2, qPrintable(QString::number(lock.readings())));
+        QVERIFY(lock.readings() >= 1);
+    }
+
     void unlocked_a_move_stays()
     {
         EngineFixture fixture(first_column(4));

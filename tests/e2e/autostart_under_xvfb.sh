@@ -24,12 +24,12 @@ source "$(dirname "$0")/x_session.sh"
 start_x_session 1280x800 --tray
 window_shown() { [ -n "$(visible_window '^Tavrino$')" ]; }
 running() { kill -0 "$1" 2>/dev/null; }
-# The Settings menu pops up with Ctrl+,; its seventh entry is the autostart one.
+# The Settings menu pops up with Ctrl+,; nine steps down is the autostart entry.
 toggle_autostart() {
     xdotool windowfocus --sync "$1"
     xdotool key ctrl+comma
     sleep 0.5
-    for _ in 1 2 3 4 5 6 7; do xdotool key Down; done
+    for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; done
     import -window root "$work/$2.png"
     xdotool key Return
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layout lock and the placement of new icons in the real program on the
 # stand-in desktop: with the lock on, an icon another program moves is back
-# within the documented time (3 seconds and the move) with one line in the
+# within the documented time (about 1.2 s after the store announced it, 3 s
+# where it is polled, and the move) with one line in the
 # log; a new icon lands in the first free cell from the top left; with the
 # lock turned off in the Settings menu, a move stays.
 # usage: layout_lock_under_xvfb.sh BIN_DIR WORK_DIR

@@ -233,7 +233,7 @@ private slots:
                                   "DesktopVisibilityManager", "BackupManagerWindow", "BackupComparator",
                                   "_PickBackupDialog", "StatsDialog", "_DiffCanvas", "_LegendPanel",
                                   "IconPreviewWidget", "UpdateDialog", "SplashScreen", "DisplayChangeResponse",
-                                  "DisplayConfiguration", "BackupReader", "ProgramModule",
+                                  "DisplayConfiguration", "BackupReader", "ProgramModule", "LayoutLock",
                                   "QGuiApplication"};  // only the layout direction
         QSet<QString> found;
         for (const Message& message : extract(QStringLiteral("it_IT")).messages)

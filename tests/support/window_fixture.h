@@ -37,6 +37,7 @@ public:
     int display_settle_ms = 20;  // display changes settle at once in tests
     int lock_poll_ms = 10;       // the layout lock reads and settles at once too
     int lock_quiet_ms = 10;
+    LayoutChangeSources layout_changes;  // none: the lock reads every `lock_poll_ms`
 
     QString settings_path() const { return engine.directory.filePath(QStringLiteral("settings.ini")); }
     QString log_path() const { return engine.directory.filePath(QStringLiteral("history.log")); }
@@ -70,6 +71,7 @@ public:
         context.display_settle_ms = display_settle_ms;
         context.lock_poll_ms = lock_poll_ms;
         context.lock_quiet_ms = lock_quiet_ms;
+        context.layout_changes = layout_changes;
         // Nothing listens there: a check started by a long test fails at once.
         UpdateCheckConfig update;
         update.version_url = QUrl(QStringLiteral("http://127.0.0.1:9/version.txt"));

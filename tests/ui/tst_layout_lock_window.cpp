@@ -2,6 +2,7 @@
 // chosen in the Settings menu and remembered, stopped while the icons are
 // hidden, and an arrangement made through the window is the one kept.
 #include <QAction>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/lock/layout_lock.h"
@@ -110,6 +111,25 @@ private slots:
         // And what is moved afterwards goes back there.
         move_from_outside(*f_, QStringLiteral("Documents"), QPoint(20, 500));
         QTRY_COMPARE(f_->position_of(QStringLiteral("Documents")), QPoint(600, 400));
+    }
+
+    // Where the store announces its changes, a notice wakes the lock at once;
+    // it reads only every 100 s here besides.
+    void a_notice_of_the_store_wakes_the_lock()
+    {
+        QTemporaryDir store;
+        f_->layout_changes.paths = {store.path()};
+        f_->lock_poll_ms = 100000;
+        f_->write_settings("[General]\nlock_layout=true\n");
+        const auto window = f_->make_window();
+        QTRY_VERIFY(window->layout_lock().kept().has_value());
+        move_from_outside(*f_, QStringLiteral("Documents"), QPoint(800, 600));
+        let_it_poll();
+        QCOMPARE(f_->position_of(QStringLiteral("Documents")), QPoint(800, 600));
+        QFile written(store.filePath(QStringLiteral("icons.rc")));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.close();
+        QTRY_COMPARE(f_->position_of(QStringLiteral("Documents")), QPoint(20, 98));
     }
 
     void a_new_icon_goes_where_the_menu_says()

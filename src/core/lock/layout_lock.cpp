@@ -25,7 +25,6 @@ LayoutLock::LayoutLock(const IconLayoutManager& engine, std::function<bool()> ma
     poll_.setInterval(timing_.poll_ms);
     connect(&poll_, &QTimer::timeout, this, &LayoutLock::check);
     quiet_.setSingleShot(true);
-    quiet_.setInterval(timing_.quiet_ms);
     connect(&quiet_, &QTimer::timeout, this, &LayoutLock::check);
 }
 
@@ -89,12 +88,21 @@ void LayoutLock::end_job()
     thread_->wait();  // its last statement has run; let it end before it goes
     thread_.reset();
     moving_ = false;
+    // A notice that came while the thread ran: read again once this result is dealt with.
+    if (again_) {
+        again_ = false;
+        QTimer::singleShot(0, this, &LayoutLock::check);
+    }
 }
 
 void LayoutLock::check()
 {
-    if (!active() || thread_ || (may_act_ && !may_act_()))
+    if (!active() || (may_act_ && !may_act_()))
         return;
+    if (thread_) {
+        again_ = true;
+        return;
+    }
     const IconLayoutManager* engine = &engine_;
     start(
         [this, engine, generation = generation_]() {
@@ -131,7 +139,14 @@ void LayoutLock::on_read(int generation, const IconMap& now)
     // Wait until the desktop is quiet: the same reading twice, a moment apart.
     if (!unsettled_ || !(*unsettled_ == now)) {
         unsettled_ = now;
-        quiet_.start();
+        unsettled_since_.start();
+        quiet_.start(timing_.quiet_ms);
+        return;
+    }
+    const qint64 settled_for = unsettled_since_.elapsed();
+    if (settled_for < timing_.quiet_ms) {  // read again early (a notice): not quiet for long enough yet
+        if (!quiet_.isActive())
+            quiet_.start(int(timing_.quiet_ms - settled_for));
         return;
     }
     unsettled_.reset();

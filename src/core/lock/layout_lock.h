@@ -1,12 +1,14 @@
 #pragma once
 // The layout lock and the placement of new icons, while either is on. The
-// desktop is read every `poll_ms` on a thread of its own (a read of 1,000
-// icons on the stand-in shell takes about a millisecond); when a reading
-// differs from the kept layout, it is read again after `quiet_ms`, and only
-// when the two readings agree (nothing moves any more) are the icons put
-// back and the new ones placed, on that thread too. Nothing is read or moved
+// desktop is read every `poll_ms`, and whenever check() is called (a notice
+// that the store changed), on a thread of its own (a read of 1,000 icons on
+// the stand-in shell takes about a millisecond); when a reading differs from
+// the kept layout, it is read again `quiet_ms` later, and only when the
+// desktop has read the same for that long (nothing moves any more) are the
+// icons put back and the new ones placed, on that thread too. Nothing is read or moved
 // while `may_act` says no (an operation runs, the icons are hidden). The
 // lock waits for its thread before it goes.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
@@ -78,6 +80,8 @@ private:
     NewIconPlacement placement_ = NewIconPlacement::Leave;
     std::optional<IconMap> kept_;
     std::optional<IconMap> unsettled_;  // the last reading that differed, waiting to be confirmed
+    QElapsedTimer unsettled_since_;
+    bool again_ = false;                // asked to read while the thread ran
     int generation_ = 0;                // counts retakes: a move planned before one is not applied
     int readings_ = 0;
     bool failing_ = false;              // the last move failed: the next failure is not logged again

@@ -37,6 +37,11 @@ QString driven_desktop_title()
     return QStringLiteral("Windows Explorer");
 }
 
+LayoutChangeSources desktop_change_sources()
+{
+    return {};
+}
+
 #else
 
 namespace {
@@ -52,11 +57,29 @@ QString& desktop_title()
     return title;
 }
 
+platform::EmulatedShell*& created_shell()
+{
+    static platform::EmulatedShell* shell = nullptr;
+    return shell;
+}
+
 } // namespace
 
 QString driven_desktop_title()
 {
     return desktop_title();
+}
+
+LayoutChangeSources desktop_change_sources()
+{
+    LayoutChangeSources sources;
+    if (!created_shell())
+        return sources;
+    const platform::StoreChangeSources store = created_shell()->change_sources();
+    for (const std::string& path : store.paths)
+        sources.paths.append(QString::fromStdString(path));
+    sources.gvfs_metadata = store.gvfs_metadata;
+    return sources;
 }
 
 platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& primary_screen)
@@ -76,6 +99,7 @@ platform::ShellApi& native_shell(const QRect& virtual_screen, const QRect& prima
         }
         return simulated;
     }();
+    created_shell() = shell.get();
     return *shell;
 }
 

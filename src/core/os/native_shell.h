@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include "core/lock/layout_change_watch.h"
 #include "platform/shell_api.h"
 
 namespace tavrino {
@@ -18,6 +19,11 @@ platform::ShellApi& native_shell(const QRect& virtual_screen = QRect(0, 0, 1920,
 // the Linux desktop whose icons it reads, or "simulated desktop". Empty
 // before the first native_shell() call.
 QString driven_desktop_title();
+
+// What announces that the desktop native_shell() drives may have changed
+// (its store's files, GVfs's metadata daemon); nothing on Windows, whose
+// shell is read at intervals, and before the first native_shell() call.
+LayoutChangeSources desktop_change_sources();
 
 // Where the simulated desktop lives: $TAVRINO_SIM_DESKTOP, or
 // simulated_desktop.json in the data directory (beside the executable of a

@@ -35,6 +35,9 @@ struct Config {
     // and the time of the move (3 s and a little).
     static constexpr int LOCK_POLL_MS = 2000;
     static constexpr int LOCK_QUIET_MS = 1000;
+    // Where the desktop's store announces its changes, the lock reads on
+    // those notices, and besides only this often.
+    static constexpr int LOCK_WATCHED_POLL_MS = 30000;
 };
 
 // The directory of the read-only data files (on Windows the application

@@ -6,10 +6,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/emulated/desktop_model.h"
 
 namespace tavrino::platform {
+
+// What announces a change of a store without reading it: files and folders
+// whose change may mean that icons moved, and whether GVfs's metadata daemon
+// announces it. Nothing at all: the store can only be read again.
+struct StoreChangeSources {
+    std::vector<std::string> paths;
+    bool gvfs_metadata = false;
+};
 
 class DesktopStore {
 public:
@@ -25,6 +34,7 @@ public:
     virtual bool save(const DesktopModel& desktop, std::string* error) = 0;
     // A short name for messages and the log.
     virtual std::string describe() const = 0;
+    virtual StoreChangeSources change_sources() const { return {}; }
 
     // Where the store tells what it did beyond reading and writing (it
     // restarted the desktop, and for how long the icons were gone).

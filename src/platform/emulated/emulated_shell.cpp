@@ -61,6 +61,12 @@ bool EmulatedShell::attach_storage(const std::filesystem::path& path, const Desk
     return attach_store(std::make_unique<FileDesktopStore>(path), error);
 }
 
+StoreChangeSources EmulatedShell::change_sources() const
+{
+    std::lock_guard lock(mutex_);
+    return store_ ? store_->change_sources() : StoreChangeSources{};
+}
+
 bool EmulatedShell::attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures)
 {
     std::lock_guard lock(mutex_);

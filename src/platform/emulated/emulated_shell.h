@@ -39,6 +39,8 @@ public:
     // from the call that made it (a real desktop that could not be updated
     // must not look like success); the simulated desktop only reports it.
     bool attach_store(std::unique_ptr<DesktopStore> store, std::string* error, bool raise_save_failures = false);
+    // What announces a change of the attached store; nothing without one.
+    StoreChangeSources change_sources() const;
 
     // --- controls for tests and the helper tool ---
     DesktopModel desktop() const;

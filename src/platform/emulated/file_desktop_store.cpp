@@ -33,6 +33,11 @@ bool FileDesktopStore::save(const DesktopModel& desktop, std::string* error)
     return saved;
 }
 
+StoreChangeSources FileDesktopStore::change_sources() const
+{
+    return {{path_.parent_path().string()}, false};
+}
+
 std::string FileDesktopStore::describe() const
 {
     return "simulated desktop " + path_.string();

@@ -16,6 +16,8 @@ public:
     bool changed() override;
     bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
+    // The folder: the file is replaced by a rename.
+    StoreChangeSources change_sources() const override;
 
 private:
     std::filesystem::path path_;

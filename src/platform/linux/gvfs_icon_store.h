@@ -62,6 +62,9 @@ public:
     bool changed() override;
     bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
+    // Positions are metadata, which GVfs's daemon announces; new icons are
+    // new entries of the desktop folder.
+    StoreChangeSources change_sources() const override { return {{desktop_folder_}, true}; }
 
 private:
     std::string desktop_folder_;

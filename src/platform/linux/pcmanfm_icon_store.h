@@ -49,6 +49,12 @@ public:
     bool changed() override;
     bool save(const DesktopModel& desktop, std::string* error) override;
     std::string describe() const override;
+    // The profile folder (its items file is rewritten within a second of a
+    // drop) and the desktop folder (new icons).
+    StoreChangeSources change_sources() const override
+    {
+        return {{place_.profile_folder, place_.desktop_folder}, false};
+    }
 
     // The desktop's own icons as the list view names them, and back.
     static std::string name_of(const std::string& item);

@@ -35,6 +35,16 @@ public:
 private:
     std::optional<std::string> layout_path(std::string* error) const;
 
+public:
+    // The folder of the layout files (xfdesktop writes one a second after a
+    // move) and the desktop folder (new icons).
+    StoreChangeSources change_sources() const override
+    {
+        return {{place_.config_folder, place_.desktop_folder}, false};
+    }
+
+private:
+
     XfdesktopPlace place_;
     std::unique_ptr<XfdesktopLayoutFormat> format_;
     IconGrid grid_;

@@ -159,11 +159,20 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
             [this](const QString& mode) { display_change_->set_mode(display_change_mode_from(mode)); });
     connect(this, &MainWindow::operation_completed, display_change_.get(), &DisplayChangeResponse::after_operation);
 
-    // The layout lock and the placement of new icons, while the user wants them.
+    // The layout lock and the placement of new icons, while the user wants
+    // them: woken by the store's notices where it gives any, else reading at
+    // short intervals.
+    if (!context_.layout_changes.empty())
+        layout_watch_ = std::make_unique<LayoutChangeWatch>(context_.layout_changes);
+    const bool noticed = layout_watch_ && layout_watch_->watching();
+    const int poll_ms = context_.lock_poll_ms >= 0 ? context_.lock_poll_ms
+                        : noticed                  ? Config::LOCK_WATCHED_POLL_MS
+                                                   : Config::LOCK_POLL_MS;
     layout_lock_ = std::make_unique<LayoutLock>(
         *manager_, [this] { return layout_lock_may_act(); },
-        LayoutLockTiming{context_.lock_poll_ms >= 0 ? context_.lock_poll_ms : Config::LOCK_POLL_MS,
-                         context_.lock_quiet_ms >= 0 ? context_.lock_quiet_ms : Config::LOCK_QUIET_MS});
+        LayoutLockTiming{poll_ms, context_.lock_quiet_ms >= 0 ? context_.lock_quiet_ms : Config::LOCK_QUIET_MS});
+    if (layout_watch_)
+        connect(layout_watch_.get(), &LayoutChangeWatch::changed, layout_lock_.get(), &LayoutLock::check);
     connect(layout_lock_.get(), &LayoutLock::log_line, this, &MainWindow::log);
     connect(preferences_.get(), &Preferences::layout_lock_toggled, this, [this](bool locked) {
         log(locked ? MainWindowTexts::tr("🔒 Layout locked: icons that something else moves are put back.")
@@ -186,6 +195,7 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent) : QMainWindow
 MainWindow::~MainWindow()
 {
     layout_lock_.reset();  // waits for a read or move still running
+    layout_watch_.reset();
     display_change_.reset();  // waits for a layout read still running
     delete silent_check_;  // aborts a running check and waits for its thread
     silent_check_ = nullptr;

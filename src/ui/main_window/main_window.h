@@ -16,6 +16,7 @@
 #include "core/engine/icon_layout_manager.h"
 #include "core/engine/icon_worker.h"
 #include "core/engine/restore_plan.h"
+#include "core/lock/layout_change_watch.h"
 #include "platform/shell_api.h"
 #include "ui/common/user_interaction.h"
 #include "ui/tray/tray_presence.h"
@@ -77,6 +78,9 @@ struct MainWindowContext {
     // quiet before icons are put back; negative: the defaults.
     int lock_poll_ms = -1;
     int lock_quiet_ms = -1;
+    // What announces changes of the desktop's store; with any, the lock
+    // reads on those notices and only rarely besides.
+    LayoutChangeSources layout_changes;
 };
 
 // The central widgets, laid out by the window.
@@ -271,6 +275,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<AutoHide> autohide_;
     std::unique_ptr<DisplayChangeResponse> display_change_;
+    std::unique_ptr<LayoutChangeWatch> layout_watch_;
     std::unique_ptr<LayoutLock> layout_lock_;
 };
 
