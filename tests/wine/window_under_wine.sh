@@ -60,12 +60,12 @@ wait_until 10 grep -q $'Saved 6 icons' "$portable/history.log" || fail "the log 
 grep -q $'Starting new timestamped backup...\r$' "$portable/history.log" || fail "history.log's lines do not end in CR LF"
 echo "ok   history.log holds the save, lines ending in CR LF"
 
-# The Settings menu pops up with Ctrl+,; its seventh entry is the autostart one.
+# The Settings menu pops up with Ctrl+,; nine steps down is the autostart entry.
 toggle_autostart() {
     focus_main
     xdotool key ctrl+comma
     sleep 1
-    for _ in 1 2 3 4 5 6 7; do xdotool key Down; done
+    for _ in 1 2 3 4 5 6 7 8 9; do xdotool key Down; done
     import -window root "$work/$1.png"
     xdotool key Return
 }
