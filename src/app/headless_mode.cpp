@@ -13,9 +13,12 @@
 namespace tavrino {
 namespace {
 
+// Lines of the engine name backups and quote their descriptions: a control
+// character in them reaches the terminal as \xNN, never as itself.
 void print_silent(const QString& message)
 {
-    write_console(stdout, QCoreApplication::translate("CLI", "[SILENT]") + QLatin1Char(' ') + message + QLatin1Char('\n'));
+    write_console(stdout, QCoreApplication::translate("CLI", "[SILENT]") + QLatin1Char(' ') + console_safe(message)
+                              + QLatin1Char('\n'));
 }
 
 int run_backup(const IconLayoutManager& engine, const QSettings& settings, const DisplayRecord& displays,
@@ -46,7 +49,7 @@ int run_restore(const IconLayoutManager& engine, const QSettings& settings, cons
                 const DisplayRecord& displays)
 {
     const bool scaling = read_bool_setting(settings, SettingsKeys::ADAPTIVE_SCALING_ENABLED);
-    write_console(stdout, QCoreApplication::translate("CLI", "Starting silent restore from: %1").arg(filename)
+    write_console(stdout, QCoreApplication::translate("CLI", "Starting silent restore from: %1").arg(console_safe(filename))
                               + QLatin1Char('\n'));
     try {
         return engine.restore(print_silent, filename, {}, scaling, displays).success ? 0 : 1;

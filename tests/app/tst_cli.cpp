@@ -273,6 +273,22 @@ private slots:
                  QStringLiteral("Before the move"));
     }
 
+    // A description from a file reaches the terminal without its control
+    // characters (an escape sequence would recolour or retitle it).
+    void restore_prints_no_control_characters()
+    {
+        QDir().mkpath(backups());
+        QCOMPARE(simdesk({"reset"}).exit_code, 0);
+        write_file(backups() + QStringLiteral("/1920x1080_20240101_000000.json"),
+                   "{\"description\": \"Work\\u001b]0;pwned\\u0007\\u009b31m\", \"icons\": {\"Recycle Bin\": [500, 500]}}");
+        const Run restore = tavrino({QStringLiteral("--restore"), QStringLiteral("latest")});
+        QCOMPARE(restore.exit_code, 0);
+        QVERIFY2(restore.out.contains(QStringLiteral("Description: Work\\x1b]0;pwned\\x07\\x9b31m\n")), qPrintable(restore.out));
+        for (const QChar c : restore.out)
+            QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f)),
+                     qPrintable(QString::number(c.unicode(), 16)));
+    }
+
     // The newest backup whose tag equals the one asked for, not merely the newest.
     void restore_by_tag()
     {
