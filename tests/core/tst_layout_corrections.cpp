@@ -120,6 +120,10 @@ private slots:
         QTest::newRow("the cell of an icon being put back is not free")
             << with(column_of(3), A(cell(0, 3))) << with(column_of(3), A(QPoint(900, 600)), N(QPoint(500, 500)))
             << true << top_left << Names() << Moves{{"A", cell(0, 3)}} << Moves{{"New", cell(0, 4)}};
+        QTest::newRow("an icon a backup holds keeps its cell from a new one")
+            << three
+            << with(column_of(3), std::pair<QString, QPoint>("Returning", cell(0, 3)), N(QPoint(900, 600)))
+            << false << top_left << Names{"Returning"} << Moves() << Moves{{"New", cell(0, 4)}};
         QTest::newRow("two new icons take two cells in reading order")
             << three
             << with(column_of(3), std::pair<QString, QPoint>("N1", QPoint(900, 600)),

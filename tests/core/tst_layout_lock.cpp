@@ -103,6 +103,53 @@ private slots:
         QVERIFY(lock.readings() >= 1);
     }
 
+    // A notice while a reading runs is not lost: another reading follows.
+    // Readings are not moves: the window's commands are not held up by them.
+    void a_check_during_a_reading_reads_again()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, LayoutLockTiming{100000, 10});
+        lock.set_locked(true);
+        QTRY_COMPARE(lock.readings(), 1);
+        lock.check();
+        QVERIFY(!lock.correcting());
+        lock.check();  // the reading has not been dealt with yet
+        QTRY_COMPARE(lock.readings(), 3);
+        QTest::qWait(50);
+        QCOMPARE(lock.readings(), 3);
+    }
+
+    // A desktop that cannot be read is no layout to keep.
+    void an_unreadable_desktop_is_not_kept()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        test::ShellFaults faults;
+        faults.reads_before_failure = 0;
+        fixture.shell.set_faults(faults);
+        lock.set_locked(true);
+        QTRY_VERIFY(lock.readings() >= 3);
+        QVERIFY(!lock.kept().has_value());
+        fixture.shell.set_faults({});
+        QTRY_VERIFY(lock.kept().has_value());
+        QCOMPARE(lock.kept()->size(), 5);
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 1"), QPoint(900, 500));
+        QTRY_COMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), cell(0, 1));
+    }
+
+    // Placing new icons without the lock, the layout it compares with is the
+    // desktop as last read: a move by the user is simply taken in.
+    void unlocked_the_kept_layout_follows_the_desktop()
+    {
+        EngineFixture fixture(first_column(4));
+        LayoutLock lock(fixture.engine(), {}, kFast);
+        lock.set_placement(NewIconPlacement::TopLeft);
+        QTRY_VERIFY(lock.kept().has_value());
+        move_from_outside(fixture.engine(), QStringLiteral("Icon 1"), QPoint(900, 500));
+        QTRY_COMPARE(lock.kept()->value(QStringLiteral("Icon 1")), QPoint(900, 500));
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), QPoint(900, 500));
+    }
+
     void unlocked_a_move_stays()
     {
         EngineFixture fixture(first_column(4));
