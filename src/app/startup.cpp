@@ -38,6 +38,7 @@
 #include "ui/about/splash_screen.h"
 #include "ui/common/theme.h"
 #include "core/os/single_instance.h"
+#include "core/backup/leftover_sweep.h"
 
 namespace tavrino {
 namespace {
@@ -294,6 +295,11 @@ int run_application(int argc, char** argv)
     const auto instance_lock = ensure_single_instance(mutex_api(), show_single_instance_warning);
     if (!instance_lock)
         return 0;
+
+    // Temporary files of writes that were killed or crashed never become
+    // backups: the one copy that runs now clears away the old ones.
+    for (const QString& name : sweep_leftover_temporaries(Config::BACKUP_DIR(), QDateTime::currentDateTime()))
+        get_logger().info(QStringLiteral("Removed the unfinished file '%1' of an interrupted write").arg(name));
 
     // 11. Second pass: every option, its help in the chosen language.
     const CommandLineResult command_line = parse_command_line(program, arguments);

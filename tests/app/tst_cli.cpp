@@ -289,6 +289,28 @@ private slots:
                      qPrintable(QString::number(c.unicode(), 16)));
     }
 
+    // A write killed halfway leaves its temporary file; the next start removes
+    // it once it is an hour old, and leaves a younger one (another copy may
+    // be writing it) and everything else alone.
+    void start_up_sweeps_old_temporary_files()
+    {
+        QDir().mkpath(backups());
+        const auto aged = [&](const QString& name, qint64 age_seconds) {
+            write_file(backups() + u'/' + name, "{\"icons\": {");
+            QFile file(backups() + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds), QFileDevice::FileModificationTime));
+        };
+        aged(QStringLiteral("1920x1080_20240101_120000.json.0a1b2c3d.part"), 2 * 3600);
+        aged(QStringLiteral("1920x1080_20240101_130000.json.0a1b2c3d.part"), 60);
+        aged(QStringLiteral("notes.part"), 2 * 3600);
+        const Run list = tavrino({QStringLiteral("--list")});
+        QCOMPARE(list.exit_code, 0);
+        QStringList left = QDir(backups()).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, (QStringList{"1920x1080_20240101_130000.json.0a1b2c3d.part", "notes.part"}));
+    }
+
     // The newest backup whose tag equals the one asked for, not merely the newest.
     void restore_by_tag()
     {

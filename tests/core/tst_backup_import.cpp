@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #endif
 #include "core/backup/backup_import.h"
+#include "core/backup/backup_reader.h"
 #include "support/zip_builder.h"
 
 using namespace tavrino;
@@ -124,7 +125,9 @@ private slots:
                  qPrintable(result.errors[0]));
         QVERIFY2(result.errors[1] == QStringLiteral("1920x1080_20240101_080000.json: the file is larger than the limit of 64 MiB"),
                  qPrintable(result.errors[1]));
-        QVERIFY2(result.errors[2].contains(QStringLiteral("1920x1080_20240102_080000.json")),
+        // The entry that declares 100 bytes is cut off at the limit while it
+        // inflates, not read to its end first.
+        QVERIFY2(result.errors[2] == QStringLiteral("1920x1080_20240102_080000.json: the file is larger than the limit of 64 MiB"),
                  qPrintable(result.errors[2]));
         QVERIFY2(result.errors[3].startsWith(QStringLiteral("1920x1080_20240103_080000.json: the text is UTF-16")),
                  qPrintable(result.errors[3]));
@@ -139,6 +142,32 @@ private slots:
         // Sanitizers keep shadow memory of their own; the bound is for the real program.
         QVERIFY2(peak_memory_mib() < 200, qPrintable(QString::number(peak_memory_mib())));
 #endif
+    }
+
+    // An entry that declares 100 bytes and inflates to one byte more than
+    // the limit: the bytes read so far and the next piece together decide,
+    // so even the last single byte is one too many.
+    void an_entry_one_byte_over_the_limit_is_refused()
+    {
+        const QByteArray mebibyte(1 << 20, '\0');
+        const QByteArray piece = test::deflate_raw(mebibyte, Z_FULL_FLUSH);
+        const int mebibytes = int(MAX_BACKUP_FILE_BYTES >> 20);
+        QByteArray data;
+        uLong crc = crc32(0, Z_NULL, 0);
+        const uLong piece_crc = crc32(0, reinterpret_cast<const Bytef*>(mebibyte.constData()), 1u << 20);
+        for (int i = 0; i < mebibytes; ++i) {
+            data += piece;
+            crc = crc32_combine(crc, piece_crc, 1 << 20);
+        }
+        const QByteArray last(1, '\0');
+        data += test::deflate_raw(last);
+        crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef*>(last.constData()), 1), 1);
+        const ZipEntry over{"1920x1080_20240102_080000.json", data, 8, static_cast<quint32>(crc), 100};
+        const ImportResult result = _import_from_zip(archive({over, deflated_entry(kName.toUtf8(), kBackup)}), store_);
+        QCOMPARE(result.imported, 1);
+        QCOMPARE(result.errors,
+                 QStringList{"1920x1080_20240102_080000.json: the file is larger than the limit of 64 MiB"});
+        QCOMPARE(stored(), QStringList{kName});
     }
 
     void entries_are_checked_like_backups_data()
