@@ -24,13 +24,7 @@ std::optional<QStringList> IconLayoutManager::move_icons(const std::vector<IconM
         list = live_listview(log_callback);
         session.emplace(shell_, hwnd_listview_);
         // Names are looked up afresh: indexes change when items come and go.
-        QHash<QString, int> live;
-        const int count = session->item_count();
-        for (int index = 0; index < count; ++index) {
-            const QString name = read_item_name(*session, index);
-            if (!name.isEmpty())
-                live.insert(name, index);
-        }
+        const QHash<QString, int> live = read_item_indexes(*session);
         shell_.send_message(list, win32::WM_SETREDRAW, 0, 0);
         redraw_off = true;
         for (const IconMove& move : moves) {

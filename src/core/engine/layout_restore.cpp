@@ -205,14 +205,9 @@ RestoreResult IconLayoutManager::restore(const LogCallback& log_callback, const 
         list = live_listview(log_callback);
         shell_.send_message(list, win32::WM_SETREDRAW, 0, 0);
         session.emplace(shell_, hwnd_listview_);
-        const int count = session->item_count();
-        QHash<QString, int> live;
-        for (int index = 0; index < count; ++index) {
+        const QHash<QString, int> live = read_item_indexes(*session, [&](int index, int count) {
             progress(static_cast<int>(static_cast<double>(index) / (2.0 * count) * 100));
-            const QString live_name = read_item_name(*session, index);
-            if (!live_name.isEmpty())
-                live.insert(live_name, index);
-        }
+        });
 
         const auto total = static_cast<double>(saved_icons.size());
         int position_index = 0;
