@@ -150,6 +150,33 @@ private slots:
         QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), QPoint(900, 500));
     }
 
+    // The engine's move of named icons: redrawing off around the moves, then
+    // on again and the whole view repainted, as a restore does; a shell that
+    // fails there fails the move with a line in the log.
+    void moving_named_icons()
+    {
+        EngineFixture fixture(first_column(4));
+        fixture.engine();
+        fixture.shell.clear_journal();
+        const auto moved = fixture.engine().move_icons({{"Icon 1", QPoint(500, 500)}, {"Gone", QPoint(1, 1)}}, fixture.log());
+        QCOMPARE(moved, std::optional<QStringList>(QStringList{"Icon 1"}));
+        QCOMPARE(where(fixture.engine(), QStringLiteral("Icon 1")), QPoint(500, 500));
+        QStringList calls;
+        for (const std::string& call : fixture.shell.calls())
+            calls << QString::fromStdString(call);
+        QCOMPARE(calls, (QStringList{"SendMessageW(SysListView32, WM_SETREDRAW, 0, 0)",
+                                     "SendMessageW(SysListView32, WM_SETREDRAW, 1, 0)",
+                                     "InvalidateRect(SysListView32, NULL, TRUE)"}));
+        QVERIFY(fixture.messages.isEmpty());
+
+        test::ShellFaults faults;
+        faults.throwing_calls.insert("invalidate_rect");
+        fixture.shell.set_faults(faults);
+        QVERIFY(!fixture.engine().move_icons({{"Icon 1", QPoint(20, 104)}}, fixture.log()));
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages[0].startsWith(QStringLiteral("✗ Error moving icons: ")), qPrintable(fixture.messages[0]));
+    }
+
     void unlocked_a_move_stays()
     {
         EngineFixture fixture(first_column(4));
