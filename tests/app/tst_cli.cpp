@@ -53,8 +53,16 @@ class TestCli : public QObject {
             test::remove_display(environment);
         if (!path_variable.isEmpty())
             environment.insert(QStringLiteral("PATH"), path_variable);
-        // Not in the application directory.
-        return test::run_process(program, arguments, environment, home_->path(), 60000, in_child);
+        // Not in the application directory. Qt's lock segment is keyed by the
+        // key file's inode (ftok), so a copy started by another test at the
+        // same moment can share the key and end this one as a second copy:
+        // such a run is tried again.
+        for (int attempt = 0;; ++attempt) {
+            Run result = test::run_process(program, arguments, environment, home_->path(), 60000, in_child);
+            if (attempt == 4 || !result.err.contains(QLatin1String("Another instance of the application is already running.")))
+                return result;
+            QTest::qWait(200);
+        }
     }
 
     Run tavrino(const QStringList& arguments) const { return run(app_dir() + QStringLiteral("/tavrino"), arguments); }
@@ -387,7 +395,10 @@ private slots:
                                           : QStringLiteral("2 to move, 1 already in place, 1 missing; nothing was changed.\n")),
                  qPrintable(dry.out));
 
-        QCOMPARE(tavrino({QStringLiteral("--restore"), backup}).exit_code, 0);
+        const Run restore = tavrino({QStringLiteral("--restore"), backup});
+        QCOMPARE(restore.exit_code, 0);
+        // Every icon on the desktop is set, those in place too; "Gone" is skipped.
+        QVERIFY2(restore.out.contains(QStringLiteral("[SILENT] ✓ Restored 3 icons\n")), qPrintable(restore.out + restore.err));
         for (auto move = moves.constBegin(); move != moves.constEnd(); ++move)
             QCOMPARE(icon_position(move.key()), move.value());
         if (!scaling) {
