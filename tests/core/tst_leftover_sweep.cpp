@@ -42,6 +42,9 @@ private slots:
         QTest::newRow("nothing before .json") << ".json.0a1b2c3d.part" << false;
         QTest::newRow("more after .part") << "1920x1080_20240101_120000.json.0a1b2c3d.part.json" << false;
         QTest::newRow("a short import name") << ".tavrino-abc.part" << false;
+        QTest::newRow("libzip's file of an export") << ".tavrino-aB3xY9.part.k3x9q0" << true;
+        QTest::newRow("a short libzip suffix") << ".tavrino-aB3xY9.part.k3x" << false;
+        QTest::newRow("a libzip suffix on a save's name") << "1920x1080_20240101_120000.json.0a1b2c3d.part.k3x9q0" << false;
         QTest::newRow("someone else's part file") << "download.part" << false;
     }
 

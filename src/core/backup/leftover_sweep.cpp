@@ -10,7 +10,7 @@ namespace tavrino {
 bool is_leftover_temporary_name(const QString& name)
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(\A(?:.+\.json\.[0-9a-f]{8}|\.tavrino-[A-Za-z0-9]{6})\.part\z)"));
+        QStringLiteral(R"(\A(?:.+\.json\.[0-9a-f]{8}\.part|\.tavrino-[A-Za-z0-9]{6}\.part(?:\.[A-Za-z0-9]{6})?)\z)"));
     return pattern.match(name).hasMatch();
 }
 

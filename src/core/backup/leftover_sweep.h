@@ -9,8 +9,10 @@
 
 namespace tavrino {
 
-// "<name>.json.<8 hex digits>.part" (a backup being written) and
-// ".tavrino-<6 letters or digits>.part" (a file of an import being staged).
+// "<name>.json.<8 hex digits>.part" (a backup being written),
+// ".tavrino-<6 letters or digits>.part" (a file of an import being staged, or
+// an archive being exported) and that name with "." and 6 more letters or
+// digits (libzip's own temporary file while it writes such an archive).
 bool is_leftover_temporary_name(const QString& name);
 
 // Removes the regular files of `directory` with such a name whose last
