@@ -211,11 +211,13 @@ struct Child {
             }
             return 0;
         }
-        if (kind == QLatin1String("export-zip")) {
+        if (kind == QLatin1String("export-zip") || kind == QLatin1String("export-zip-store")) {
             const QStringList names = QDir(store()).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+            const QString archive =
+                QDir(kind == QLatin1String("export-zip") ? exports() : store()).filePath(kArchiveName);
             state->ready = 1;
             for (int i = 0; i < iterations; ++i)
-                timed(i, [&] { export_backups_to_zip(store(), names, QDir(exports()).filePath(kArchiveName)); });
+                timed(i, [&] { export_backups_to_zip(store(), names, archive); });
             return 0;
         }
         if (kind == QLatin1String("export-folder")) {
@@ -516,8 +518,8 @@ struct Kind {
     QString what;
     // Makes the trial's files; what they may be after a kill.
     std::function<Expectation(const QDir& trial)> prepare;
-    // Checks the archive of an export, if any.
-    std::function<Verdict(const QDir& trial)> check_archive;
+    // The folder of the export's archive, if it writes one.
+    QString archive_folder;
 };
 
 void remove_tree(const QDir& directory)
@@ -550,20 +552,20 @@ public:
                              return e;
                          },
                          {}});
-        kinds.push_back({QStringLiteral("export-zip"), QStringLiteral("export of 200 to a ZIP"),
-                         [this](const QDir& trial) {
-                             Expectation e;
-                             fill_store(trial, e);
-                             // An archive of an earlier export, which the new one replaces.
-                             QFile::copy(old_archive_path_,
-                                         QDir(trial.filePath(QStringLiteral("exports"))).filePath(kArchiveName));
-                             e.store_may_lack = false;
-                             return e;
-                         },
-                         [this](const QDir& trial) {
-                             const QString archive = QDir(trial.filePath(QStringLiteral("exports"))).filePath(kArchiveName);
-                             return judge_archive(archive, archive_sources_, {10, kArchiveBackups});
-                         }});
+        for (const QString& folder : {QStringLiteral("exports"), QStringLiteral("icon_backups")}) {
+            const bool in_store = folder == QLatin1String("icon_backups");
+            kinds.push_back({in_store ? QStringLiteral("export-zip-store") : QStringLiteral("export-zip"),
+                             QStringLiteral("export of 200 to a ZIP"),
+                             [this, folder](const QDir& trial) {
+                                 Expectation e;
+                                 fill_store(trial, e);
+                                 // An archive of an earlier export, which the new one replaces.
+                                 QFile::copy(old_archive_path_, QDir(trial.filePath(folder)).filePath(kArchiveName));
+                                 e.store_may_lack = false;
+                                 return e;
+                             },
+                             folder});
+        }
         kinds.push_back({QStringLiteral("export-folder"), QStringLiteral("export of 200 to a folder"),
                          [this](const QDir& trial) {
                              Expectation e;
@@ -741,7 +743,7 @@ private:
             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo& entry : entries) {
             const QString name = entry.fileName();
-            if (!is_store && name == kArchiveName)
+            if (name == kArchiveName)
                 continue;  // judged as an archive
             if (name.endsWith(QLatin1String(".json"))) {
                 if (backups)
@@ -793,11 +795,14 @@ private:
         QStringList backups;
         const QStringList in_store = check_folder(store, expectation.store, expectation, true, t, tally, &backups);
         const QStringList in_exports = check_folder(exports, expectation.exports, expectation, false, t, tally, nullptr);
-        if (kind.check_archive && QFileInfo::exists(exports.filePath(kArchiveName)))
-            count(kind.check_archive(trial), kArchiveName, t, tally);
-        if (kind.check_archive && !QFileInfo::exists(exports.filePath(kArchiveName))) {
-            ++tally.corrupted;
-            tally.faults << QStringLiteral("trial %1: the earlier archive vanished").arg(t);
+        if (!kind.archive_folder.isEmpty()) {
+            const QString archive = QDir(trial.filePath(kind.archive_folder)).filePath(kArchiveName);
+            if (QFileInfo::exists(archive)) {
+                count(judge_archive(archive, archive_sources_, {10, kArchiveBackups}), kArchiveName, t, tally);
+            } else {
+                ++tally.corrupted;
+                tally.faults << QStringLiteral("trial %1: the earlier archive vanished").arg(t);
+            }
         }
         if (!in_store.isEmpty() || !in_exports.isEmpty())
             ++tally.with_temporary;
