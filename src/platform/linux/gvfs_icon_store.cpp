@@ -1,31 +1,48 @@
 #include "platform/linux/gvfs_icon_store.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "platform/utf16_text.h"
 #include "platform/linux/gio_deadline.h"
 #include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
-namespace {
 
-std::optional<std::pair<int, int>> parse_position(const char* text)
+std::optional<std::pair<int, int>> parse_gvfs_position(const char* text)
 {
     if (!text)
         return std::nullopt;
-    int x = 0;
-    int y = 0;
-    char rest = 0;
-    if (std::sscanf(text, "%d,%d%c", &x, &y, &rest) != 2)
+    // One whole number as "%d" reads it (blanks, then a sign), but one that
+    // does not fit an int is no position: "%d" would make it up.
+    const auto number = [](const char*& at) -> std::optional<int> {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(at, &end, 10);
+        if (end == at || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+            return std::nullopt;
+        at = end;
+        return static_cast<int>(value);
+    };
+    const char* at = text;
+    const auto x = number(at);
+    if (!x || *at != ',')
         return std::nullopt;
-    return std::make_pair(x, y);
+    ++at;
+    const auto y = number(at);
+    if (!y || *at != '\0')
+        return std::nullopt;
+    return std::make_pair(*x, *y);
 }
 
-std::string position_text(const DesktopIcon& icon)
+std::string gvfs_position_text(int x, int y)
 {
-    return std::to_string(icon.x) + "," + std::to_string(icon.y);
+    return std::to_string(x) + "," + std::to_string(y);
 }
+
+namespace {
 
 // GSettings aborts on an unknown schema: look it up first.
 GObjectPtr<GSettings> open_settings(const std::string& schema_id)
@@ -141,7 +158,7 @@ std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
         GObjectPtr<GFileInfo> info(raw_info);
         if (g_file_info_get_is_hidden(info.get()))
             continue;
-        const auto position = parse_position(g_file_info_get_attribute_string(info.get(), attribute.c_str()));
+        const auto position = parse_gvfs_position(g_file_info_get_attribute_string(info.get(), attribute.c_str()));
         // An icon the desktop has not placed yet has no position to save.
         if (!position)
             continue;
@@ -157,7 +174,7 @@ std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
                                       nullptr)) {
             for (const auto& [group, icon_name] : traits_.special_icons) {
                 GCharPtr value(g_key_file_get_string(specials.get(), group.c_str(), traits_.metadata_key.c_str(), nullptr));
-                if (const auto position = parse_position(value.get()))
+                if (const auto position = parse_gvfs_position(value.get()))
                     desktop.icons.push_back({*utf8_to_utf16(icon_name), position->first, position->second});
             }
         }
@@ -180,7 +197,7 @@ std::optional<DesktopModel> GvfsIconStore::load(std::string* error)
             }
             continue;  // no such place here (no trash yet): no icon to save
         }
-        if (const auto position = parse_position(g_file_info_get_attribute_string(info.get(), attribute.c_str())))
+        if (const auto position = parse_gvfs_position(g_file_info_get_attribute_string(info.get(), attribute.c_str())))
             desktop.icons.push_back({*utf8_to_utf16(special.name), position->first, position->second});
     }
     // A stable order: the list view's item indexes must not change between two reads.
@@ -224,7 +241,7 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
                                                [&](const auto& entry) { return entry.name == name; });
         if (special_file != traits_.special_files.end()) {
             GObjectPtr<GFile> file = file_at(special_file->location);
-            if (set_metadata(file.get(), attribute, position_text(icon), special_file->location, error))
+            if (set_metadata(file.get(), attribute, gvfs_position_text(icon.x, icon.y), special_file->location, error))
                 specials_written = true;
             else
                 ok = false;
@@ -237,13 +254,13 @@ bool GvfsIconStore::save(const DesktopModel& desktop, std::string* error)
                                           G_KEY_FILE_KEEP_COMMENTS, nullptr);
             }
             g_key_file_set_string(specials.get(), special->first.c_str(), traits_.metadata_key.c_str(),
-                                  position_text(icon).c_str());
+                                  gvfs_position_text(icon.x, icon.y).c_str());
             specials_changed = true;
             continue;
         }
         const std::string path = desktop_folder_ + "/" + name;
         GObjectPtr<GFile> file(g_file_new_for_path(path.c_str()));
-        if (!set_metadata(file.get(), attribute, position_text(icon), path, error)) {
+        if (!set_metadata(file.get(), attribute, gvfs_position_text(icon.x, icon.y), path, error)) {
             ok = false;
             continue;
         }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/emulated/desktop_store.h"
@@ -72,6 +73,11 @@ private:
     DesktopModel last_;  // as loaded or saved: a save writes only what differs
     std::string shown_layout_ = "true::false";  // nemo's layout to go back to when shown
 };
+
+// A position as the metadata holds it ("x,y"), and back; nothing for a text
+// that is not two whole numbers that fit an int.
+std::optional<std::pair<int, int>> parse_gvfs_position(const char* text);
+std::string gvfs_position_text(int x, int y);
 
 // The desktop folder of this user (XDG_DESKTOP_DIR), as GLib finds it.
 std::string user_desktop_folder();

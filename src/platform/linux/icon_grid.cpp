@@ -35,7 +35,10 @@ Axis fit(int length, double cell, int min_margin)
 
 GridPoint IconGrid::to_pixels(GridCell cell) const
 {
-    return {origin_x + static_cast<int>(cell.col * pitch_x), origin_y + static_cast<int>(cell.row * pitch_y)};
+    // A cell past the grid (a file may say anything) is drawn in its last row or column.
+    const int row = std::clamp(cell.row, 0, std::max(0, rows - 1));
+    const int col = std::clamp(cell.col, 0, std::max(0, cols - 1));
+    return {origin_x + static_cast<int>(col * pitch_x), origin_y + static_cast<int>(row * pitch_y)};
 }
 
 GridCell IconGrid::nearest_cell(GridPoint point) const

@@ -23,7 +23,8 @@ struct IconGrid {
     int rows = 1;
     int cols = 1;
 
-    // The cell's top-left pixel, cut to whole pixels as the desktop does.
+    // The cell's top-left pixel, cut to whole pixels as the desktop does; a
+    // cell outside the grid counts as the nearest one on it.
     GridPoint to_pixels(GridCell cell) const;
     // The cell whose top-left corner is nearest to `point`, kept on the grid.
     GridCell nearest_cell(GridPoint point) const;

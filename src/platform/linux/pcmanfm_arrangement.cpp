@@ -23,6 +23,10 @@ constexpr int kMargin = 2;
 constexpr int kSansLine = 23;     // ascent + descent of "Sans 12" on the desktop, measured
 constexpr double kCharacterWidth = 0.4;  // of a line's height, for an average character
 constexpr int kMaxSteps = 100000;  // a bound no real desktop reaches
+// A stored place this far out covers no cell the desktop lays out (those
+// stay within kMaxSteps cells of the work area); its shape is not worked out,
+// whose sums would not fit an int.
+constexpr int kFarOff = 1 << 30;
 
 struct Rect {
     int x = 0;
@@ -140,13 +144,22 @@ void sort_entries(std::vector<PcmanfmEntry>& entries, const PcmanfmSort& sort)
 // "@Size(3 1)" as QSettings writes a QSize.
 std::pair<int, int> qt_size(const std::string& text, std::pair<int, int> otherwise)
 {
-    int width = 0;
-    int height = 0;
-    char end = 0;
-    if (std::sscanf(text.c_str(), "@Size(%d %d%c", &width, &height, &end) == 3 && end == ')' && width >= 0
-        && height >= 0)
-        return {width, height};
-    return otherwise;
+    // "@Size(W H)"; a margin no screen could hold (X's coordinates end at
+    // 32767) is not pcmanfm-qt's, and would overflow the cell's sums.
+    constexpr long kMaxMargin = 32767;
+    const std::string prefix = "@Size(";
+    if (text.compare(0, prefix.size(), prefix) != 0)
+        return otherwise;
+    const char* at = text.c_str() + prefix.size();
+    char* end = nullptr;
+    const long width = std::strtol(at, &end, 10);
+    if (end == at || *end != ' ')
+        return otherwise;
+    at = end;
+    const long height = std::strtol(at, &end, 10);
+    if (end == at || std::string(end) != ")" || width < 0 || height < 0 || width > kMaxMargin || height > kMaxMargin)
+        return otherwise;
+    return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 } // namespace
@@ -223,6 +236,9 @@ std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries
     for (const auto& entry : entries) {
         const auto found = place_of.find(entry.name);
         if (found == place_of.end())
+            continue;
+        const PcmanfmItem& place = *found->second;
+        if (place.x <= -kFarOff || place.x >= kFarOff || place.y <= -kFarOff || place.y >= kFarOff)
             continue;
         const Shape shape = shape_at(found->second->x, found->second->y, label_of(entry.label, metrics), metrics);
         const int left = std::min(shape.icon.x, shape.text.x);
@@ -336,7 +352,7 @@ std::vector<PcmanfmItem> arrange_pcmanfm_qt_items(std::vector<PcmanfmEntry> entr
     std::vector<std::pair<int, int>> used;
     for (const auto& [name, point] : stored) {
         auto [x, y] = point;
-        if (x < left || y < top || y + grid.cell_height > bottom)
+        if (x < left || y < top || x >= right || y > bottom - grid.cell_height)
             continue;
         x = aligned(x, left, grid.cell_width);
         y = aligned(y, top, grid.cell_height);

@@ -124,17 +124,20 @@ std::vector<PlasmaCell> PlasmaIconStore::cells_of(const std::optional<PlasmaStri
     // The stored cells of icons still there; of two in one cell the first keeps it.
     std::map<std::string, std::pair<int, int>> stored_cell;
     std::set<std::pair<int, int>> taken;
+    const int spare_rows = static_cast<int>(entries.size()) / std::max(1, grid.columns) + 1;
     if (stored) {
         for (const auto& cell : stored->cells) {
             const std::string name = plasma_url_name(cell.url);
             if (!shown.count(name) || stored_cell.count(name) || taken.count({cell.row, cell.column}))
+                continue;
+            // A cell no row of the grid has (a file may say anything): the icon has none.
+            if (cell.column >= grid.columns || cell.row >= grid.rows + spare_rows)
                 continue;
             stored_cell[name] = {cell.row, cell.column};
             taken.insert({cell.row, cell.column});
         }
     }
     std::vector<PlasmaCell> cells;
-    const int spare_rows = static_cast<int>(entries.size()) / std::max(1, grid.columns) + 1;
     for (const auto& entry : entries) {
         const auto found = stored_cell.find(entry.name);
         std::pair<int, int> cell;

@@ -315,7 +315,8 @@ PlasmaGrid plasma_grid(int x, int y, int width, int height, int columns)
     PlasmaGrid grid;
     grid.x = x;
     grid.y = y;
-    grid.columns = columns > 0 ? columns : std::max(1, width / kCellWidth);
+    // The file's count wins, up to a cell a pixel wide: more would make no grid.
+    grid.columns = columns > 0 && columns <= std::max(1, width) ? columns : std::max(1, width / kCellWidth);
     grid.rows = std::max(1, height / kCellHeight);
     grid.pitch_x = width > 0 ? static_cast<double>(width) / grid.columns : kCellWidth;
     grid.pitch_y = kCellHeight;
