@@ -15,9 +15,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-normal}
 
 # The tests are switched on explicitly: scripts/run.sh builds the same tree without them.
+# The sanitized trees leave out the benchmark programs, which no test runs.
 run_suite() {
     local build=$1; shift
-    "$root/scripts/build.sh" "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCHMARKS=ON "$@"
+    local benchmarks=ON
+    case "$*" in *SANITIZE*) benchmarks=OFF ;; esac
+    "$root/scripts/build.sh" "$build" -DTAVRINO_BUILD_TESTS=ON -DTAVRINO_BUILD_BENCHMARKS=$benchmarks "$@"
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 }
 

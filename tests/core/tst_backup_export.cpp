@@ -136,6 +136,7 @@ private slots:
         QVERIFY(QDir().mkpath(QDir(archive).filePath(QStringLiteral("inside"))));
         const ArchiveExportResult result = export_backups_to_zip(store_, kNames, archive);
         QVERIFY(!result.success);
+        QVERIFY(!result.error.isEmpty());  // the manager's box says why
         QVERIFY(QFileInfo(QDir(archive).filePath(QStringLiteral("inside"))).isDir());
         QCOMPARE(target_entries(), QStringList{QStringLiteral("taken.zip")});
     }
