@@ -229,8 +229,9 @@ std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries
     sort_entries(entries, sort);
 
     std::map<std::string, const PcmanfmItem*> place_of;
+    // Of a name's groups the last counts, as GKeyFile reads them.
     for (const auto& item : placed)
-        place_of.emplace(item.name, &item);
+        place_of[item.name] = &item;
     // What the icons with a place of their own cover: their icon and label.
     std::vector<Rect> taken;
     for (const auto& entry : entries) {

@@ -1,5 +1,7 @@
 #include "platform/linux/pcmanfm_icon_store.h"
 
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -103,15 +105,32 @@ std::vector<PcmanfmItem> PcmanfmIconStore::arranged(const std::string& text) con
     }
     const std::string settings = read_text_file(place_.settings_file).value_or(std::string());
     auto setting = [&](const char* key) { return pcmanfm_setting(settings, "Desktop", key); };
+    // A number no screen could hold (X's coordinates end at 32767) is not
+    // pcmanfm-qt's: the default instead, and no sum that overflows.
+    const auto small_number = [](const char*& at) -> std::optional<int> {
+        char* end = nullptr;
+        const long value = std::strtol(at, &end, 10);
+        if (end == at || value < 0 || value > 32767)
+            return std::nullopt;
+        at = end;
+        return static_cast<int>(value);
+    };
     const std::string size = setting("DesktopIconSize");
-    const auto grid = pcmanfm_qt_grid(size.empty() ? 0 : std::atoi(size.c_str()), setting("Font"),
+    const char* size_at = size.c_str();
+    const auto grid = pcmanfm_qt_grid(small_number(size_at).value_or(0), setting("Font"),
                                       setting("DesktopCellMargins"));
     // WorkAreaMargins: left, top, right, bottom.
     int margins[4] = {12, 12, 12, 12};
     const std::string given = setting("WorkAreaMargins");
-    if (!given.empty()
-        && std::sscanf(given.c_str(), "%d, %d, %d, %d", &margins[0], &margins[1], &margins[2], &margins[3]) != 4)
-        margins[0] = margins[1] = margins[2] = margins[3] = 12;
+    const char* at = given.c_str();
+    for (int k = 0; k < 4 && !given.empty(); ++k) {
+        const auto margin = small_number(at);
+        if (!margin || (k < 3 && *at++ != ',') || (k == 3 && *at != '\0')) {
+            margins[0] = margins[1] = margins[2] = margins[3] = 12;
+            break;
+        }
+        margins[k] = *margin;
+    }
     const PcmanfmArea inner{place_.area.x + margins[0], place_.area.y + margins[1],
                             place_.area.width - margins[0] - margins[2], place_.area.height - margins[1] - margins[3]};
     return arrange_pcmanfm_qt_items(desktop_entries(false), placed,

@@ -210,7 +210,8 @@ bool pcmanfm_can_place(PcmanfmFlavour flavour, const std::string& name)
 {
     if (flavour == PcmanfmFlavour::Qt)
         return true;  // QSettings escapes every character
-    if (name.empty())
+    // "*" is the group of the desktop's settings, which no icon's place joins.
+    if (name.empty() || name == "*")
         return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);

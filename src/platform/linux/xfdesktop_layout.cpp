@@ -20,6 +20,20 @@ GKeyFilePtr parse(const std::string& text, std::string* error)
     return file;
 }
 
+// What GKeyFile takes for a group's name; it refuses (with a critical
+// message) to set a key of any other.
+bool is_group_name(const std::string& id)
+{
+    if (id.empty())
+        return false;
+    for (const char c : id) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '[' || c == ']' || byte < 0x20 || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<std::vector<XfdesktopCell>> XfdesktopKeyFileLayout::read(const std::string& text,
@@ -61,6 +75,8 @@ std::string XfdesktopKeyFileLayout::write(const std::string& original, const std
     if (groups == 0)
         g_key_file_set_boolean(file.get(), "xfdesktop-version-4.10.3+-rcfile_format", "4.10.3+", TRUE);
     for (const auto& cell : cells) {
+        if (!is_group_name(cell.id))
+            continue;  // no group can hold it: xfdesktop keeps no cell for such a name either
         g_key_file_set_integer(file.get(), cell.id.c_str(), "row", cell.row);
         g_key_file_set_integer(file.get(), cell.id.c_str(), "col", cell.col);
     }

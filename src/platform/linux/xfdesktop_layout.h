@@ -21,7 +21,8 @@ class XfdesktopLayoutFormat {
 public:
     virtual ~XfdesktopLayoutFormat() = default;
     virtual std::optional<std::vector<XfdesktopCell>> read(const std::string& text, std::string* error) const = 0;
-    // `original` with the cells of `cells` changed; every other entry and key kept.
+    // `original` with the cells of `cells` changed; every other entry and key
+    // kept. A cell whose name the format cannot hold is left out.
     virtual std::string write(const std::string& original, const std::vector<XfdesktopCell>& cells) const = 0;
 };
 
