@@ -330,6 +330,7 @@ struct Tally {
     int swept_ok = 0;
     int sweeps = 0;  // trials with leftovers in the store to sweep
     int no_kill = 0;  // the child ended before the kill
+    int setups_redone = 0;  // the harness could not write a trial's files (a full disk): made again
     QStringList faults;
 };
 
@@ -631,6 +632,16 @@ public:
             remove_tree(trial);
             make_trial(trial);
             const Expectation expectation = kind.prepare(trial);
+            // A failure of the harness's own writes must not pass for one of the program's.
+            if (!prepared_as_expected(kind, trial, expectation)) {
+                if (++tally.setups_redone > 50) {
+                    tally.faults << QStringLiteral("the harness cannot prepare its trials");
+                    return tally;
+                }
+                --t;
+                ::usleep(200000);
+                continue;
+            }
             SharedState* state = map_state(state_path, true);
             const pid_t pid = spawn_child(paths_, kind.name, trial, state_path, 1 << 30);
             const auto delay_us = static_cast<useconds_t>(QRandomGenerator::global()->bounded(*duration_ms * 1000.0));
@@ -694,6 +705,26 @@ private:
             tagged_.push_back(QByteArray(original).replace("\"description\": \"tag 0\"",
                                                            "\"description\": \"tag " + QByteArray::number(i) + '"'));
         saved_icons_ = icons_of(desktop_of(kDesktopIcons)).to_json();
+    }
+
+    bool prepared_as_expected(const Kind& kind, const QDir& trial, const Expectation& expectation)
+    {
+        const QDir store(trial.filePath(QStringLiteral("icon_backups")));
+        const QDir exports(trial.filePath(QStringLiteral("exports")));
+        if (!expectation.store_may_lack)
+            for (const auto& [name, versions] : expectation.store)
+                if (read_file(store.filePath(name)) != versions.front())
+                    return false;
+        for (const auto& [name, versions] : expectation.exports)
+            if (versions.size() > 1 && read_file(exports.filePath(name)) != versions.front())
+                return false;
+        if (!kind.archive_folder.isEmpty()
+            && read_file(QDir(trial.filePath(kind.archive_folder)).filePath(kArchiveName)) != read_file(old_archive_path_))
+            return false;
+        if (kind.name == QLatin1String("import")
+            && read_file(trial.filePath(QStringLiteral("source.zip"))) != read_file(archive_path_))
+            return false;
+        return QFileInfo(trial.filePath(QStringLiteral("settings.ini"))).size() > 0;
     }
 
     void make_trial(const QDir& trial)
@@ -894,6 +925,9 @@ int main(int argc, char** argv)
                     tally.kills, tally.inside, tally.with_temporary, tally.corrupted, tally.truncated, tally.leftovers,
                     tally.leftovers_matching, tally.start_ok, trials, tally.swept_ok, tally.sweeps);
         std::fflush(stdout);
+        if (tally.setups_redone > 0)
+            faults << kind.name + QStringLiteral(": note: %1 trials prepared again after the harness's own writes failed")
+                                      .arg(tally.setups_redone);
         for (const QString& fault : tally.faults.mid(0, 20))
             faults << kind.name + QStringLiteral(": ") + fault;
     }
