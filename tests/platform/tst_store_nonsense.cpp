@@ -73,6 +73,8 @@ private slots:
         QTest::newRow("one before the int") << QByteArray("0,-2147483649") << false << 0 << 0;
         QTest::newRow("letters") << QByteArray("x,y") << false << 0 << 0;
         QTest::newRow("one number") << QByteArray("12") << false << 0 << 0;
+        QTest::newRow("no x") << QByteArray(",5") << false << 0 << 0;
+        QTest::newRow("no y") << QByteArray("5,") << false << 0 << 0;
         QTest::newRow("empty") << QByteArray("") << false << 0 << 0;
         QTest::newRow("decimal") << QByteArray("1.5,2") << false << 0 << 0;
         QTest::newRow("something after y") << QByteArray("1,2x") << false << 0 << 0;
@@ -175,13 +177,27 @@ private slots:
         const XfdesktopKeyFileLayout format;
         const std::string written = format.write(
             "[/d/kept]\nrow=0\ncol=0\n",
-            {{"/d/new\nline", 1, 1}, {"/d/a]b", 2, 2}, {"", 3, 3}, {"/d/tab\there", 3, 1}, {"/d/plain", 4, 4}});
+            {{"/d/new\nline", 1, 1}, {"/d/a]b", 2, 2}, {"", 3, 3}, {"/d/tab\there", 3, 1}, {"/d/plain", 4, 4},
+             {"/d/with space", 5, 5}});
         g_log_remove_handler("GLib", handler);
         QCOMPARE(glib_criticals, 0);
         std::string error;
         const auto read = format.read(written, &error);
         QVERIFY2(read, error.c_str());
-        QCOMPARE(cells_text(*read), QStringLiteral("/d/kept:0,0;/d/plain:4,4"));
+        QCOMPARE(cells_text(*read), QStringLiteral("/d/kept:0,0;/d/plain:4,4;/d/with space:5,5"));
+    }
+
+    // The smallest screen a file's name can give (icons.screen0-1x1.rc) has
+    // one cell, inside its margin, and every cell of the file is drawn there.
+    void a_screen_too_small_for_a_cell_has_one()
+    {
+        const IconGrid grid = xfdesktop_grid(0, 0, 1 + 16, 1 + 16, 48);
+        QCOMPARE(std::make_pair(grid.rows, grid.cols), std::make_pair(1, 1));
+        QCOMPARE(std::make_pair(grid.origin_x, grid.origin_y), std::make_pair(8, 8));
+        for (const GridCell cell : {GridCell{0, 0}, GridCell{1, 0}, GridCell{2147483647, 5}}) {
+            const GridPoint point = grid.to_pixels(cell);
+            QCOMPARE(std::make_pair(point.x, point.y), std::make_pair(8, 8));
+        }
     }
 
     // Positions as they stand in either pcmanfm's items file; what the
@@ -258,9 +274,10 @@ private slots:
     {
         QFETCH(bool, qt);
         const std::vector<PcmanfmItem> placed{{"far", 2147483647, 2147483647}, {"low", -2147483647 - 1, 5},
-                                              {"deep", 5, -2147483647 - 1}, {"high", 100, 2147483600}};
+                                              {"deep", 5, -2147483647 - 1}, {"high", 100, 2147483600},
+                                              {"right", 2147483600, 100}};
         std::vector<PcmanfmEntry> entries;
-        for (const char* name : {"far", "low", "deep", "high", "new"})
+        for (const char* name : {"far", "low", "deep", "high", "right", "new"})
             entries.push_back({name, name, false, false, 0, 0});
         PcmanfmSort by_name;
         by_name.column = PcmanfmSort::Column::Name;
@@ -279,6 +296,18 @@ private slots:
         }
     }
 
+    // pcmanfm-qt keeps a place that leaves room for a cell above the work
+    // area's bottom (in the cell holding it), and lays out one below that.
+    void pcmanfm_qt_place_at_the_bottom_counts()
+    {
+        const auto arranged = arrange_pcmanfm_qt_items({{"a", "a", false, false, 0, 0}}, {{"a", 0, 690}}, PcmanfmSort{},
+                                                       PcmanfmQtGrid{}, {0, 0, 1280, 800});
+        QCOMPARE(items_text(arranged), QStringLiteral("a:0,660"));  // the cell that holds the point
+        const auto below = arrange_pcmanfm_qt_items({{"a", "a", false, false, 0, 0}}, {{"a", 0, 691}}, PcmanfmSort{},
+                                                    PcmanfmQtGrid{}, {0, 0, 1280, 800});
+        QCOMPARE(items_text(below), QStringLiteral("a:0,0"));
+    }
+
     // pcmanfm-qt's cell margins in its settings: a size no screen holds is not its own.
     void pcmanfm_qt_margins_data()
     {
@@ -286,6 +315,7 @@ private slots:
         QTest::addColumn<QSize>("cell");
         QTest::newRow("its own") << "@Size(3 1)" << QSize(114, 110);
         QTest::newRow("the largest") << "@Size(32767 0)" << QSize(108 + 2 * 32767, 108);
+        QTest::newRow("the largest height") << "@Size(0 32767)" << QSize(108, 108 + 2 * 32767);
         QTest::newRow("beyond an int") << "@Size(99999999999 1)" << QSize(114, 110);
         QTest::newRow("beyond a screen") << "@Size(32768 1)" << QSize(114, 110);
         QTest::newRow("negative") << "@Size(-3 1)" << QSize(114, 110);
