@@ -142,6 +142,42 @@ private slots:
         QVERIFY(f_->notifications.isEmpty());
     }
 
+    // The icons were just arranged by a restore or a scramble: the countdown
+    // starts again from the whole interval; a save leaves it running.
+    void an_arranging_operation_restarts_the_countdown_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("remaining");
+        QTest::newRow("restore") << "restore" << 120;
+        QTest::newRow("scramble") << "scramble" << 120;
+        QTest::newRow("save") << "save" << 110;
+    }
+
+    void an_arranging_operation_restarts_the_countdown()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, remaining);
+        const auto window = window_with("autohide_enabled=true\nautohide_seconds=120\n");
+        window->start_save(QStringLiteral("first"));
+        QVERIFY(WindowFixture::finish(*window));
+        window->autohide().tick_timer()->stop();  // the ticks are this test's alone
+        tick(*window, 10);
+        QCOMPARE(window->autohide().remaining_seconds(), 110);
+        f_->engine.clock_time = f_->engine.clock_time.addSecs(60);  // the next backup gets a name of its own
+        f_->interaction.answers.push_back(true);
+        QSignalSpy completed(window.get(), &MainWindow::operation_completed);
+        if (mode == QLatin1String("restore"))
+            window->start_restore_specific(f_->backups().first());
+        else if (mode == QLatin1String("scramble"))
+            window->start_scramble();
+        else
+            window->start_save(QStringLiteral("second"));
+        QVERIFY(WindowFixture::finish(*window));
+        QCOMPARE(completed.count(), 1);
+        QVERIFY(completed.first().at(1).toBool());
+        QCOMPARE(window->autohide().remaining_seconds(), remaining);
+    }
+
     void status_row_and_tooltip_follow_the_countdown()
     {
         const auto window = window_with("autohide_enabled=true\nautohide_seconds=300\n");

@@ -280,7 +280,10 @@ private slots:
         QCOMPARE(seen.in_place, 2);
         QCOMPARE(seen.not_on_desktop, 0);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Restoring..."));
+        QVERIFY(!window->widgets().btn_restore_latest->isEnabled());
+        QVERIFY(window->widgets().progress_bar->isVisibleTo(window.get()));
         QVERIFY(finish(*window));
+        QVERIFY(window->widgets().btn_restore_latest->isEnabled());
 
         QCOMPARE(f_->position_of("Recycle Bin"), QPoint(20, 2));
         QCOMPARE(f_->position_of("Documents"), QPoint(20, 98));
@@ -419,7 +422,11 @@ private slots:
             return;
         }
         QCOMPARE(f_->log.lines().first(), QStringLiteral("Starting desktop icon scrambling (randomization)..."));
+        QVERIFY(!window->widgets().btn_save_latest->isEnabled());
+        QVERIFY(window->widgets().progress_bar->isVisibleTo(window.get()));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Scrambling icons..."));
         QVERIFY(finish(*window));
+        QVERIFY(window->widgets().btn_save_latest->isEnabled());
         QCOMPARE(counter("stats/total_scrambles"), 1);
         QCOMPARE(counter("stats/total_saves_performed"), 0);
         QCOMPARE(window->last_manual_backup_time(), std::nullopt);
