@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <mutex>
 #include <random>
@@ -57,6 +58,13 @@ std::pair<long, long> resident_kb()
         }
     }
     return {now, peak};
+}
+
+// Bytes the heap hands out now: growth here is memory kept, not fragmentation.
+double heap_in_use_mb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 int entries_of(const char* folder)
@@ -383,16 +391,21 @@ private:
                 warm_rss_ = resident_kb().first;
                 warm_at_ = total_;
                 warm_seconds_ = clock.elapsed() / 1000.0;
+                warm_heap_ = heap_in_use_mb();
                 warm_fds_ = entries_of("/proc/self/fd");
                 warm_threads_ = entries_of("/proc/self/task");
             }
             if (warmed)
                 peak_after_warmup = std::max(peak_after_warmup, resident_kb().first);
+            // The trend: resident memory and heap at each tenth of the run.
+            if (clock.elapsed() >= static_cast<qint64>(samples_.size() + 1) * seconds_ * 100LL)
+                samples_.push_back({resident_kb().first / 1024.0, heap_in_use_mb()});
         }
         // The last save applies retention to what the imports brought back.
         save();
         settle();
         final_rss_ = resident_kb().first;
+        final_heap_ = heap_in_use_mb();
         end_fds_ = entries_of("/proc/self/fd");
         end_threads_ = entries_of("/proc/self/task");
         peak_after_warmup_ = std::max(peak_after_warmup, final_rss_);
@@ -427,11 +440,17 @@ private:
         std::printf("  operations            %8d  (warm after %d, at %.0f s)\n", total_, warm_at_, warm_seconds_);
         for (const auto& [kind, count] : operations_)
             std::printf("    %-26s %6d\n", qPrintable(kind), count);
-        std::printf("  backups written       %8d saves, %d tag edits, %d exports, %d imports\n", saves_, tags_, exports_,
+        std::printf("  asked of the window   %8d saves, %d tag edits, %d exports, %d imports\n", saves_, tags_, exports_,
                     imports_);
         std::printf("  resident memory       warm %.1f MB, peak after %.1f MB, final %.1f MB: growth %+.2f MB (goal < 5)\n",
                     warm_rss_ / 1024.0, peak_after_warmup_ / 1024.0, final_rss_ / 1024.0,
                     (final_rss_ - warm_rss_) / 1024.0);
+        std::printf("  heap in use           warm %.1f MB, final %.1f MB: growth %+.2f MB\n", warm_heap_, final_heap_,
+                    final_heap_ - warm_heap_);
+        std::printf("  at each tenth         ");
+        for (const auto& [resident, heap] : samples_)
+            std::printf(" %.1f/%.1f", resident, heap);
+        std::printf("  (resident/heap MB)\n");
         std::printf("  descriptors           %d before the window, %d warm, %d at the end, %d after the window\n",
                     fds_before, warm_fds_, end_fds_, fds_after);
         std::printf("  threads               %d before the window, %d warm, %d at the end, %d after the window\n",
@@ -469,6 +488,8 @@ private:
     int warm_at_ = 0;
     double warm_seconds_ = 0, seconds_run_ = 0;
     int warm_fds_ = 0, warm_threads_ = 0, end_fds_ = 0, end_threads_ = 0;
+    double warm_heap_ = 0, final_heap_ = 0;
+    std::vector<std::pair<double, double>> samples_;
     long warm_rss_ = 0, peak_after_warmup_ = 0, final_rss_ = 0;
     QStringList failures_, interaction_failures_;
     std::shared_ptr<FailedLines> failed_lines_ = std::make_shared<FailedLines>();
