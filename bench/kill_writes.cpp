@@ -37,6 +37,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench_displays.h"
 #include "core/backup/backup_export.h"
 #include "core/backup/backup_file.h"
 #include "core/backup/backup_import.h"
@@ -97,17 +98,8 @@ platform::DesktopModel desktop_of(int icons)
     return desktop;
 }
 
-DisplayRecord one_screen()
-{
-    return DisplayRecord::of_screens({{QStringLiteral("Screen 1"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
-}
-
-DisplayRecord two_screens()
-{
-    return DisplayRecord::of_screens({{QStringLiteral("Screen 1"), QRect(0, 0, 2560, 1440), 1.0},
-                                      {QStringLiteral("Screen 2"), QRect(2560, 0, 1920, 1080), 1.0}},
-                                     0);
-}
+using bench::one_screen;
+using bench::two_screens;
 
 IconMap icons_of(const platform::DesktopModel& desktop)
 {

@@ -25,6 +25,7 @@
 #include <mutex>
 #include <random>
 
+#include "bench_displays.h"
 #include "core/backup/backup_reader.h"
 #include "core/engine/icon_worker.h"
 #include "core/lock/layout_lock.h"
@@ -82,17 +83,8 @@ platform::DesktopModel desktop_of(int icons)
     return desktop;
 }
 
-DisplayRecord one_screen()
-{
-    return DisplayRecord::of_screens({{QStringLiteral("Main"), QRect(0, 0, 1920, 1080), 1.0}}, 0);
-}
-
-DisplayRecord two_screens()
-{
-    return DisplayRecord::of_screens({{QStringLiteral("Main"), QRect(0, 0, 1920, 1080), 1.0},
-                                      {QStringLiteral("Side"), QRect(1920, 0, 2560, 1440), 1.0}},
-                                     0);
-}
+using bench::one_screen;
+using bench::two_screens;
 
 // Answers every question yes and every chooser from what the soak set up;
 // the backup manager's dialog runs the step the soak chose, then closes.
