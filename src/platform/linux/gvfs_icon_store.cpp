@@ -1,11 +1,10 @@
 #include "platform/linux/gvfs_icon_store.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/file_numbers.h"
 #include "platform/linux/gio_deadline.h"
 #include "platform/linux/glib_handles.h"
 
@@ -15,23 +14,14 @@ std::optional<std::pair<int, int>> parse_gvfs_position(const char* text)
 {
     if (!text)
         return std::nullopt;
-    // One whole number as "%d" reads it (blanks, then a sign), but one that
-    // does not fit an int is no position: "%d" would make it up.
-    const auto number = [](const char*& at) -> std::optional<int> {
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(at, &end, 10);
-        if (end == at || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-            return std::nullopt;
-        at = end;
-        return static_cast<int>(value);
-    };
+    // Each number as "%d" reads it, but one that does not fit an int is no
+    // position: "%d" would make it up.
     const char* at = text;
-    const auto x = number(at);
+    const auto x = leading_number(at, INT_MIN, INT_MAX);
     if (!x || *at != ',')
         return std::nullopt;
     ++at;
-    const auto y = number(at);
+    const auto y = leading_number(at, INT_MIN, INT_MAX);
     if (!y || *at != '\0')
         return std::nullopt;
     return std::make_pair(*x, *y);

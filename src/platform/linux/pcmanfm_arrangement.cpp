@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/linux/file_numbers.h"
 #include "platform/linux/glib_handles.h"
 
 namespace tavrino::platform {
@@ -144,22 +145,19 @@ void sort_entries(std::vector<PcmanfmEntry>& entries, const PcmanfmSort& sort)
 // "@Size(3 1)" as QSettings writes a QSize.
 std::pair<int, int> qt_size(const std::string& text, std::pair<int, int> otherwise)
 {
-    // "@Size(W H)"; a margin no screen could hold (X's coordinates end at
-    // 32767) is not pcmanfm-qt's, and would overflow the cell's sums.
-    constexpr long kMaxMargin = 32767;
+    // A margin no screen could hold is not pcmanfm-qt's, and would overflow
+    // the cell's sums.
     const std::string prefix = "@Size(";
     if (text.compare(0, prefix.size(), prefix) != 0)
         return otherwise;
     const char* at = text.c_str() + prefix.size();
-    char* end = nullptr;
-    const long width = std::strtol(at, &end, 10);
-    if (end == at || *end != ' ')
+    const auto width = leading_number(at, 0, kMaxScreenCoordinate);
+    if (!width || *at != ' ')
         return otherwise;
-    at = end;
-    const long height = std::strtol(at, &end, 10);
-    if (end == at || std::string(end) != ")" || width < 0 || height < 0 || width > kMaxMargin || height > kMaxMargin)
+    const auto height = leading_number(at, 0, kMaxScreenCoordinate);
+    if (!height || std::string(at) != ")")
         return otherwise;
-    return {static_cast<int>(width), static_cast<int>(height)};
+    return {*width, *height};
 }
 
 } // namespace
@@ -241,7 +239,7 @@ std::vector<PcmanfmItem> arrange_pcmanfm_items(std::vector<PcmanfmEntry> entries
         const PcmanfmItem& place = *found->second;
         if (place.x <= -kFarOff || place.x >= kFarOff || place.y <= -kFarOff || place.y >= kFarOff)
             continue;
-        const Shape shape = shape_at(found->second->x, found->second->y, label_of(entry.label, metrics), metrics);
+        const Shape shape = shape_at(place.x, place.y, label_of(entry.label, metrics), metrics);
         const int left = std::min(shape.icon.x, shape.text.x);
         const int right = std::max(shape.icon.x + shape.icon.width, shape.text.x + shape.text.width);
         taken.push_back({left, shape.icon.y, right - left, shape.text.y + shape.text.height - shape.icon.y});

@@ -1,7 +1,5 @@
 #include "platform/linux/pcmanfm_icon_store.h"
 
-#include <optional>
-
 #include <sys/stat.h>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 
 #include "platform/utf16_text.h"
 #include "platform/linux/desktop_labels.h"
+#include "platform/linux/file_numbers.h"
 #include "platform/linux/glib_handles.h"
 #include "platform/linux/text_file.h"
 
@@ -105,16 +104,9 @@ std::vector<PcmanfmItem> PcmanfmIconStore::arranged(const std::string& text) con
     }
     const std::string settings = read_text_file(place_.settings_file).value_or(std::string());
     auto setting = [&](const char* key) { return pcmanfm_setting(settings, "Desktop", key); };
-    // A number no screen could hold (X's coordinates end at 32767) is not
-    // pcmanfm-qt's: the default instead, and no sum that overflows.
-    const auto small_number = [](const char*& at) -> std::optional<int> {
-        char* end = nullptr;
-        const long value = std::strtol(at, &end, 10);
-        if (end == at || value < 0 || value > 32767)
-            return std::nullopt;
-        at = end;
-        return static_cast<int>(value);
-    };
+    // A number no screen could hold is not pcmanfm-qt's: the default
+    // instead, and no sum that overflows.
+    const auto small_number = [](const char*& at) { return leading_number(at, 0, kMaxScreenCoordinate); };
     const std::string size = setting("DesktopIconSize");
     const char* size_at = size.c_str();
     const auto grid = pcmanfm_qt_grid(small_number(size_at).value_or(0), setting("Font"),

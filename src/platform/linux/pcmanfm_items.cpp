@@ -1,25 +1,15 @@
 #include "platform/linux/pcmanfm_items.h"
 
-#include <charconv>
 #include <optional>
 #include <sstream>
 
 #include "platform/utf16_text.h"
+#include "platform/linux/file_numbers.h"
 
 namespace tavrino::platform {
 namespace {
 
 constexpr char HEX[] = "0123456789ABCDEF";
-
-std::optional<int> whole_number(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (failure != std::errc() || stop != end || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 std::string trimmed(const std::string& text)
 {

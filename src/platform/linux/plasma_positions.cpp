@@ -1,11 +1,12 @@
 #include "platform/linux/plasma_positions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/linux/file_numbers.h"
 
 namespace tavrino::platform {
 namespace {
@@ -13,16 +14,6 @@ namespace {
 constexpr const char* kDesktopScheme = "desktop:/";
 constexpr int kCellWidth = 114;
 constexpr int kCellHeight = 137;
-
-std::optional<int> whole_number(const std::string& text)
-{
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
-    if (failure != std::errc() || stop != end || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 int hex_digit(char c)
 {
