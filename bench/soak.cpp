@@ -27,7 +27,6 @@
 
 #include "bench_displays.h"
 #include "core/backup/backup_reader.h"
-#include "core/engine/icon_worker.h"
 #include "core/lock/layout_lock.h"
 #include "core/logging/logging_config.h"
 #include "platform/emulated/emulated_shell.h"
@@ -94,8 +93,7 @@ public:
     QString save_name;        // the ZIP an export writes
     QStringList open_names;   // what an import reads
     QString export_format = QStringLiteral("ZIP archive (.zip)");
-    int messages = 0;
-    std::map<QString, int> warnings;  // by title: the monitor mismatch after a restore, say
+    std::map<QString, int> warnings;  // by title: the monitor mismatch after a restore
     QStringList failures;     // boxes that say something went wrong
 
     bool ask(QWidget*, const QString&, const QString&, const QString&, const QString&, QuestionStyle) override
@@ -104,11 +102,12 @@ public:
     }
     void message(QWidget*, MessageIcon icon, const QString& title, const QString& text) override
     {
-        ++messages;
-        if (icon == MessageIcon::Critical)
-            failures << title + QStringLiteral(": ") + text;
-        else if (icon == MessageIcon::Warning)
+        // A restore across a display change warns of the other monitors, as
+        // it should; every other warning or error box is a failure.
+        if (icon == MessageIcon::Warning && title == QLatin1String("Monitor Mismatch Warning"))
             ++warnings[title];
+        else if (icon == MessageIcon::Critical || icon == MessageIcon::Warning)
+            failures << title + QStringLiteral(": ") + text;
     }
     int run_dialog(QDialog& dialog) override
     {
@@ -124,12 +123,12 @@ public:
     QStringList open_file_names(QWidget*, const QString&, const QString&, const QString&) override { return open_names; }
     std::optional<int> get_int(QWidget*, const QString&, const QString&, int value, int, int) override { return value; }
     std::optional<QString> get_item(QWidget*, const QString& title, const QString&, const QStringList& offered,
-                                    int current) override
+                                    int) override
     {
         if (title == QLatin1String("Export Format"))
             return export_format;
-        // The scope: every backup.
-        return offered.isEmpty() ? std::optional<QString>() : offered.value(current == 0 ? 0 : 0);
+        // The scope: every backup, the first entry offered.
+        return offered.isEmpty() ? std::optional<QString>() : offered.first();
     }
 };
 
@@ -156,7 +155,7 @@ private:
 
 class Soak {
 public:
-    Soak(int seconds, unsigned seed) : seconds_(seconds), random_(seed), shell_(desktop_of(kIcons))
+    Soak(int seconds, unsigned seed) : seconds_(seconds), seed_(seed), random_(seed), shell_(desktop_of(kIcons))
     {
         QDir().mkpath(backup_dir());
         QSettings settings(settings_path(), QSettings::IniFormat);
@@ -485,9 +484,6 @@ private:
     long warm_rss_ = 0, peak_after_warmup_ = 0, final_rss_ = 0;
     QStringList failures_, interaction_failures_;
     std::shared_ptr<FailedLines> failed_lines_ = std::make_shared<FailedLines>();
-
-public:
-    void set_seed(unsigned seed) { seed_ = seed; }
 };
 
 } // namespace
@@ -501,6 +497,5 @@ int main(int argc, char** argv)
     const int seconds = arguments.value(0, QStringLiteral("120")).toInt();
     const unsigned seed = arguments.value(1, QStringLiteral("1")).toUInt();
     Soak soak(seconds > 0 ? seconds : 120, seed);
-    soak.set_seed(seed);
     return soak.run();
 }
