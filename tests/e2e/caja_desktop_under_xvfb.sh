@@ -126,6 +126,7 @@ wait_until 100 desktop_window_shown || fail "caja did not come back after the lo
 started "$(pgrep -n -x caja)"
 sleep 1
 import -window root "$work/locked.png"
+wait_for_lock_line
 [ "$(lock_lines)" = 1 ] || fail "$(lock_lines) lines about the lock in the log"
 grep 'Layout lock put back' "$(history_log)" | grep -q notes.txt || fail "the log line does not name notes.txt"
 unlock_through_menu

@@ -180,6 +180,10 @@ history_log() {
     if [ -e "$work/app/history.log" ]; then echo "$work/app/history.log"; else echo "$XDG_CONFIG_HOME/tavrino/history.log"; fi
 }
 lock_lines() { grep -c 'Layout lock put back' "$(history_log)" 2>/dev/null || true; }
+# The lock logs its correction once the move is through: the icon may read as
+# back (and the desktop restarted) a moment before that.
+has_lock_line() { [ "$(lock_lines)" -ge 1 ]; }
+wait_for_lock_line() { wait_until 100 has_lock_line || fail "no line about the lock in the log"; }
 now_ms() { date +%s%3N; }
 # Turns the lock off in the Settings menu, its fifth entry.
 unlock_through_menu() {

@@ -102,6 +102,7 @@ wait_until 200 is_back || fail "the lock did not put the icon back: $(diff "$wor
 echo "the lock put the icon back $(( $(now_ms) - dropped )) ms after the drop"
 sleep 1
 import -window root "$work/locked.png"
+wait_for_lock_line
 [ "$(lock_lines)" = 1 ] || fail "$(lock_lines) lines about the lock in the log"
 unlock_through_menu
 drag_row 4 350 620
